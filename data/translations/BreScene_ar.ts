@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
     <name>AmxLoader</name>
@@ -526,7 +527,7 @@
         <translation>هذه الذاكرة المؤقتة ليست ذاكرة نقاط.</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>تتجاوز إطارات ذاكرة النقاط المؤقتة ما تتسع له ذاكرة Maya المؤقتة.</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>يعلن الملف عن مصفوفة أكبر مما تتسع له بياناته.</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>سجلات الملف متداخلة بعمق زائد.</translation>
     </message>
     <message>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>وحدة الملف ليست وحدة طول يُقاس بها مشهد.</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>تعذّرت قراءة المحتوى: %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>تعذّرت كتابة ترويسة الملف.</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>تأتي العينات قبل الترويسة</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>حجم القناة ليس عددًا</translation>
     </message>
     <message>
@@ -731,8 +732,8 @@
         <translation>بيانات قناة بلا اسم أو حجم أو وقت</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
-        <translation>تحتوي القناة "%1" على قيم أقل من حجمها</translation>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <translation>تحتوي القناة &quot;%1&quot; على قيم أقل من حجمها</translation>
     </message>
     <message>
         <source>it has no header</source>
@@ -946,12 +947,12 @@
         <translation>لا يمكن أن تتداخل الخطوط الداخلية مع حدود الباترون.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
-        <translation>يبلغ قياس القطعة "%1" ‏%2 مم، ويبلغ عدد رؤوس قماشها %3، وهو أكثر من %4، الحد الأقصى للقطعة الواحدة.</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>يبلغ قياس القطعة &quot;%1&quot; ‏%2 مم، ويبلغ عدد رؤوس قماشها %3، وهو أكثر من %4، الحد الأقصى للقطعة الواحدة.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>يبلغ قياس القطعة "%1" ‏%2 مم: عند إنشاء شبكتها بمسافة بين الجسيمات قدرها %3 مم قد يبلغ عدد رؤوس قماشها %4، وهو أكثر من %5، الحد الأقصى للقطعة الواحدة. هل الملف بوحدة غير المليمتر؟</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>يبلغ قياس القطعة &quot;%1&quot; ‏%2 مم: عند إنشاء شبكتها بمسافة بين الجسيمات قدرها %3 مم قد يبلغ عدد رؤوس قماشها %4، وهو أكثر من %5، الحد الأقصى للقطعة الواحدة. هل الملف بوحدة غير المليمتر؟</translation>
     </message>
     <message>
         <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>يجب وضع القماش على الباترونات.</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>يدعم هذا البرنامج صيغة DXF-AAMA فقط. ملف الباترون المحمَّل ليس DXF-AAMA. ستُحمَّل كل الخطوط كخطوط أساس.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1121,12 +1118,16 @@
         <translation>فشل تحميل ملف AMX. لا يحتوي على أي قطعة يمكن إنشاؤها.</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>تعيد هذه الخطوة إنشاء قماش الملبس، مما يحذف حركته المسجلة؛ ولا يعيد التراجع التسجيل. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>تعذّر قص الباترونات. يُرجى تعديل خط القص (الخط الداخلي).</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>يدعم هذا البرنامج صيغة DXF-AAMA فقط. ملف الباترون المحمَّل ليس DXF-AAMA.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>إصدار ملف ذاكرة النقاط المؤقتة هو %1؛ لا يُقرأ إلا الإصدار 1.</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>ترويسة ملف ذاكرة النقاط المؤقتة تالفة.</translation>
     </message>
     <message>
@@ -1470,15 +1471,15 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ملف تالف.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
-        <translation>أُنشئ هذا الملف بإصدار مبكر جدًا. للأمان، أعد إسدال الباترونات باستخدام وظيفة "تهيئة ترتيب الباترونات" إذا كانت تتضمن أشكالًا داخلية مثل الجيوب أو الأزرار.</translation>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>أُنشئ هذا الملف بإصدار مبكر جدًا. للأمان، أعد إسدال الباترونات باستخدام وظيفة &quot;تهيئة ترتيب الباترونات&quot; إذا كانت تتضمن أشكالًا داخلية مثل الجيوب أو الأزرار.</translation>
     </message>
     <message>
         <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
         <translation>تعذّرت ملاءمة الملبس للأفاتار. لم يتم العثور على بيانات مقاس الأفاتار. يرجى تحميل بيانات مقاس الأفاتار.</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>تعذّرت كتابة قطع الملبس.</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>فشل التحميل. هذا ليس ملف ملبس: أرشيفه لا يحتوي على أي ملبس.</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>السجل الأول للملبس مقطوع أو تالف.</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>سجل حفظ الملبس تالف.</translation>
     </message>
     <message>
@@ -1742,8 +1743,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>فشل التحميل. الملف تالف. لا يحتوي ملف STL على أي وجه بثلاث زوايا مختلفة.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
-        <translation>فشل التحميل. الملف تالف. ينتهي ملف STL داخل وجه: لم تُغلق حلقة بـ "endloop".</translation>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>فشل التحميل. الملف تالف. ينتهي ملف STL داخل وجه: لم تُغلق حلقة بـ &quot;endloop&quot;.</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
@@ -1762,8 +1763,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>فشل التحميل. بمقياس الاستيراد هذا ستتجاوز الشبكة 10 كم.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
-        <translation>فشل التحميل. ملف STL مقطوع: ينتهي قبل سطر "endsolid".</translation>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <translation>فشل التحميل. ملف STL مقطوع: ينتهي قبل سطر &quot;endsolid&quot;.</translation>
     </message>
     <message>
         <source>Failed to load. Binary STL not supported - W14004</source>
@@ -1869,7 +1870,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>يحتاج محتواه إلى مساحة أكبر من المساحة الحرة على القرص.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>تعذّرت كتابة محتواه في المجلد المؤقت للبرنامج.</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>الملف مقطوع: ينتهي قبل أن ينتهي محتواه.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>تعذّرت كتابة محتواه في المجلد المؤقت للبرنامج.</translation>
     </message>
     <message>
@@ -1995,23 +1996,23 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>قسم ENTITIES</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
-        <translation>الكتلة "%1"</translation>
+        <source>the block &quot;%1&quot;</source>
+        <translation>الكتلة &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The file is damaged in %1: %2.</source>
         <translation>الملف تالف في %1: %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>مقاس العينة %1 ليس من مقاسات الملف؛ سيُستخدم %2 بدلًا منه.</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
         <translation>بمقياس الاستيراد هذا سيصل الباترون إلى %1 م من أصل الرسم، متجاوزًا نطاق 10 كم الذي يقع ضمنه أي ملبس.</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>يصل الباترون إلى %1 م من أصل الرسم، متجاوزًا نطاق 10 كم الذي يقع ضمنه أي ملبس. هل الملف بوحدة غير المليمتر؟</translation>
     </message>
     <message>
@@ -2058,8 +2059,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>القطعة %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
-        <translation>"%1": %2.</translation>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>No piece of the file could be imported.</source>
@@ -2073,16 +2074,16 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
-        <translation>ليس لـ "%1" المقاس %2: يحتفظ هناك بشكل مقاس العينة.</translation>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
+        <translation>ليس لـ &quot;%1&quot; المقاس %2: يحتفظ هناك بشكل مقاس العينة.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
-        <translation>المقاس %1 من "%2": لا يطابق محيطه محيط مقاس العينة؛ تحتفظ القطعة هناك بشكل مقاس العينة.</translation>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
+        <translation>المقاس %1 من &quot;%2&quot;: لا يطابق محيطه محيط مقاس العينة؛ تحتفظ القطعة هناك بشكل مقاس العينة.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
-        <translation>المقاس %1 من "%2": بعض الخطوط الداخلية لا تطابق مقاس العينة؛ تحتفظ بشكلها هناك.</translation>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
+        <translation>المقاس %1 من &quot;%2&quot;: بعض الخطوط الداخلية لا تطابق مقاس العينة؛ تحتفظ بشكلها هناك.</translation>
     </message>
 </context>
 <context>
@@ -2157,9 +2158,9 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>تعذّرت كتابة الصورة.</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
-        <translation>فشل تحميل الصورة "%1".
+        <translation>فشل تحميل الصورة &quot;%1&quot;.
 الصورة تالفة أو مقطوعة، أو أكبر مما يقبله البرنامج.</translation>
     </message>
 </context>
@@ -2243,13 +2244,13 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
-        <translation>فشل تحميل الصورة "%1".
+        <translation>فشل تحميل الصورة &quot;%1&quot;.
 الملف غير موجود.</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>يبقى لون الصورة كما كان.</translation>
     </message>
     <message>

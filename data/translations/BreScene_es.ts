@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>AmxLoader</name>
@@ -526,7 +527,7 @@
         <translation>La caché no es una caché de puntos.</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>Los fotogramas de la caché de puntos superan lo que puede contener una caché de Maya.</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>El archivo declara una matriz mayor de lo que pueden contener sus datos.</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>Los registros del archivo están anidados a demasiada profundidad.</translation>
     </message>
     <message>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>La unidad del archivo no es una longitud en la que se mida una escena.</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>No se pudo leer el contenido: %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>No se pudo escribir el encabezado del archivo.</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>hay muestras antes del encabezado</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>el tamaño de un canal no es un número</translation>
     </message>
     <message>
@@ -731,7 +732,7 @@
         <translation>datos de canal sin su nombre, tamaño o tiempo</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
         <translation>el canal «%1» contiene menos valores que su tamaño</translation>
     </message>
     <message>
@@ -946,11 +947,11 @@
         <translation>Las líneas internas no pueden superponerse al contorno del patrón.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>La pieza «%1» mide %2 mm y su tejido tiene %3 vértices, más de los %4 que puede tener una pieza.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
         <translation>La pieza «%1» mide %2 mm: con una malla a una distancia entre partículas de %3 mm, su tejido podría tener hasta %4 vértices, más de los %5 que puede tener una pieza. ¿Está el archivo en una unidad distinta del milímetro?</translation>
     </message>
     <message>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>El tejido debe colocarse sobre patrones.</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>Este programa solo admite el formato DXF-AAMA. El archivo de patrón cargado no es DXF-AAMA. Todas las líneas se cargarán como líneas base.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1121,12 +1118,16 @@
         <translation>Error al cargar el archivo AMX. No contiene ninguna pieza que se pueda crear.</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Este paso vuelve a crear la tela de la prenda, lo que elimina su animación grabada; Deshacer no recupera la grabación. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>No se pudieron cortar los patrones. Ajuste la línea de corte (línea interna).</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>Este programa solo admite el formato DXF-AAMA. El archivo de patrón cargado no es DXF-AAMA.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>El archivo de caché de puntos tiene la versión %1; solo se lee la versión 1.</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>El encabezado del archivo de caché de puntos está dañado.</translation>
     </message>
     <message>
@@ -1470,7 +1471,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Archivo dañado.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
         <translation>Este archivo se creó con una versión muy antigua. Por seguridad, vuelva a drapear los patrones con la función «Inicializar la colocación de patrones» si incluyen formas internas como bolsillos o botones.</translation>
     </message>
     <message>
@@ -1478,7 +1479,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>No se puede ajustar la prenda al avatar. No se encontraron datos de talla del avatar. Cargue los datos de talla del avatar.</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>No se pudieron escribir las piezas de la prenda.</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Error al cargar. No es un archivo de prenda: su archivo comprimido no contiene ninguna prenda.</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>El primer registro de la prenda está incompleto o dañado.</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>El historial de guardado de la prenda está dañado.</translation>
     </message>
     <message>
@@ -1742,7 +1743,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Error al cargar. Archivo dañado. Ninguna faceta del archivo STL tiene tres vértices distintos.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
         <translation>Error al cargar. Archivo dañado. El archivo STL termina dentro de una faceta: ningún bucle se cierra con «endloop».</translation>
     </message>
     <message>
@@ -1762,7 +1763,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Error al cargar. Con esta escala de importación la malla superaría los 10 km.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
         <translation>Error al cargar. El archivo STL está truncado: termina antes de su línea «endsolid».</translation>
     </message>
     <message>
@@ -1869,7 +1870,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Su contenido ocuparía más espacio del que queda libre en el disco.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>No se pudo escribir su contenido en la carpeta temporal del programa.</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>El archivo está incompleto: termina antes que su contenido.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>No se pudo escribir su contenido en la carpeta temporal del programa.</translation>
     </message>
     <message>
@@ -1991,7 +1992,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>la sección ENTITIES</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
+        <source>the block &quot;%1&quot;</source>
         <translation>el bloque «%1»</translation>
     </message>
     <message>
@@ -1999,15 +2000,15 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>El archivo está dañado en %1: %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>La talla base %1 no es ninguna de las tallas del archivo; se toma %2 en su lugar.</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
         <translation>Con esta escala de importación, el patrón llegaría a %1 m del origen del dibujo, más allá de los 10 km en los que cabe cualquier prenda.</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>El patrón llega a %1 m del origen del dibujo, más allá de los 10 km en los que cabe cualquier prenda. ¿Está el archivo en una unidad distinta del milímetro?</translation>
     </message>
     <message>
@@ -2054,7 +2055,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Pieza %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
+        <source>&quot;%1&quot;: %2.</source>
         <translation>«%1»: %2.</translation>
     </message>
     <message>
@@ -2069,15 +2070,15 @@ Si no, pulse NO y se cancelará la importación.</translation>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
         <translation>«%1» no tiene talla %2: conserva ahí la forma de la talla base.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
         <translation>Talla %1 de «%2»: su contorno no corresponde al de la talla base; la pieza conserva ahí la forma de la talla base.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
         <translation>Talla %1 de «%2»: algunas líneas internas no corresponden a las de la talla base; conservan ahí su forma.</translation>
     </message>
 </context>
@@ -2153,7 +2154,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>No se pudo escribir la imagen.</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
         <translation>Error al cargar la imagen «%1».
 Está dañada o incompleta, o es más grande de lo que admite el programa.</translation>
@@ -2239,13 +2240,13 @@ Está dañada o incompleta, o es más grande de lo que admite el programa.</tran
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
         <translation>Error al cargar la imagen «%1».
 No se encuentra el archivo.</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>El color de la imagen se deja como estaba.</translation>
     </message>
     <message>

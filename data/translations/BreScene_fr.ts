@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>AmxLoader</name>
@@ -8,7 +9,7 @@
     </message>
     <message>
         <source>Invalid Element type</source>
-        <translation>Type d'élément non valide</translation>
+        <translation>Type d&apos;élément non valide</translation>
     </message>
     <message>
         <source>Cannot read file %1:
@@ -21,7 +22,7 @@
     <name>AnimationController</name>
     <message>
         <source>Save Animation</source>
-        <translation>Enregistrer l'animation</translation>
+        <translation>Enregistrer l&apos;animation</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -29,7 +30,7 @@
     </message>
     <message>
         <source>Loading Animation</source>
-        <translation>Chargement de l'animation</translation>
+        <translation>Chargement de l&apos;animation</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -71,7 +72,7 @@
     </message>
     <message>
         <source>No joint of the motion has the name of a joint of the avatar.</source>
-        <translation>Aucune articulation du mouvement ne porte le nom d'une articulation de l'avatar.</translation>
+        <translation>Aucune articulation du mouvement ne porte le nom d&apos;une articulation de l&apos;avatar.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -91,7 +92,7 @@
     </message>
     <message>
         <source>No Avatar Motion data found.</source>
-        <translation>Aucune donnée de mouvement d'avatar trouvée.</translation>
+        <translation>Aucune donnée de mouvement d&apos;avatar trouvée.</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -103,15 +104,15 @@
     </message>
     <message>
         <source>Failed to load the Pose file because this file is an invalid version.</source>
-        <translation>Échec du chargement du fichier de pose : sa version n'est pas valide.</translation>
+        <translation>Échec du chargement du fichier de pose : sa version n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Failed to load the Avatar Size file. Invalid file path.</source>
-        <translation>Échec du chargement du fichier de taille d'avatar. Chemin de fichier non valide.</translation>
+        <translation>Échec du chargement du fichier de taille d&apos;avatar. Chemin de fichier non valide.</translation>
     </message>
     <message>
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
-        <translation>Échec du chargement du fichier de taille d'avatar. Le fichier a été créé dans une version plus récente.</translation>
+        <translation>Échec du chargement du fichier de taille d&apos;avatar. Le fichier a été créé dans une version plus récente.</translation>
     </message>
     <message>
         <source>The file is missing or empty.</source>
@@ -119,7 +120,7 @@
     </message>
     <message>
         <source>It holds no skeleton: this is no BVH motion file.</source>
-        <translation>Il ne contient aucun squelette : ce n'est pas un fichier de mouvement BVH.</translation>
+        <translation>Il ne contient aucun squelette : ce n&apos;est pas un fichier de mouvement BVH.</translation>
     </message>
     <message>
         <source>Its motion is cut short or damaged.</source>
@@ -138,22 +139,22 @@
     </message>
     <message>
         <source>Failed to save the Avatar Size file. No Body Space data found.</source>
-        <translation>Échec de l'enregistrement du fichier de taille d'avatar. Aucune donnée d'espace du corps trouvée.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier de taille d&apos;avatar. Aucune donnée d&apos;espace du corps trouvée.</translation>
     </message>
     <message>
         <source>Failed to save the Avatar Size file. Main Skin Controller not specified.</source>
-        <translation>Échec de l'enregistrement du fichier de taille d'avatar. Contrôleur de peau principal non indiqué.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier de taille d&apos;avatar. Contrôleur de peau principal non indiqué.</translation>
     </message>
     <message>
         <source>Invalid Avatar Size data.</source>
-        <translation>Données de taille d'avatar non valides.</translation>
+        <translation>Données de taille d&apos;avatar non valides.</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowAvatarTapeAction</name>
     <message>
         <source>The click took no point of the body, so the circumference tape begun was given up with its points. Click three points on the body to make the tape.</source>
-        <translation>Le clic n'a pris aucun point du corps : le ruban de circonférence commencé a été abandonné avec ses points. Cliquez trois points sur le corps pour créer le ruban.</translation>
+        <translation>Le clic n&apos;a pris aucun point du corps : le ruban de circonférence commencé a été abandonné avec ses points. Cliquez trois points sur le corps pour créer le ruban.</translation>
     </message>
 </context>
 <context>
@@ -175,7 +176,7 @@
     <name>AvatarWindowLockAction</name>
     <message>
         <source>Cannot be fastened. Please adjust the bind position.</source>
-        <translation>Impossible de boutonner. Veuillez ajuster la position d'attache.</translation>
+        <translation>Impossible de boutonner. Veuillez ajuster la position d&apos;attache.</translation>
     </message>
 </context>
 <context>
@@ -197,11 +198,11 @@
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Le fichier qui s'y trouve est conservé tel quel.</translation>
+        <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
     </message>
     <message>
         <source>Failed to save the style file</source>
-        <translation>Échec de l'enregistrement du fichier de style</translation>
+        <translation>Échec de l&apos;enregistrement du fichier de style</translation>
     </message>
     <message>
         <source>Failed to read the Button file. Unzip error</source>
@@ -290,7 +291,7 @@
     <name>DeformableBodyAnimation</name>
     <message>
         <source>Failed to load Animation file. The garment has different vertex counts.</source>
-        <translation>Échec du chargement du fichier d'animation. Le vêtement a un autre nombre de sommets.</translation>
+        <translation>Échec du chargement du fichier d&apos;animation. Le vêtement a un autre nombre de sommets.</translation>
     </message>
 </context>
 <context>
@@ -301,30 +302,30 @@
     </message>
     <message>
         <source>Failed to export %1.</source>
-        <translation>Échec de l'exportation de %1.</translation>
+        <translation>Échec de l&apos;exportation de %1.</translation>
     </message>
     <message>
         <source>The picture %1 could not be read: %2 was not written.</source>
-        <translation>L'image %1 n'a pas pu être lue : %2 n'a pas été écrit.</translation>
+        <translation>L&apos;image %1 n&apos;a pas pu être lue : %2 n&apos;a pas été écrit.</translation>
     </message>
     <message>
         <source>The picture %1 could not be made from %2.</source>
-        <translation>L'image %1 n'a pas pu être créée à partir de %2.</translation>
+        <translation>L&apos;image %1 n&apos;a pas pu être créée à partir de %2.</translation>
     </message>
     <message>
         <source>The picture %1 could not be written: %2</source>
-        <translation>L'image %1 n'a pas pu être écrite : %2</translation>
+        <translation>L&apos;image %1 n&apos;a pas pu être écrite : %2</translation>
     </message>
 </context>
 <context>
     <name>FBXLoader</name>
     <message>
         <source>Create FBX Importer</source>
-        <translation>Création de l'importateur FBX</translation>
+        <translation>Création de l&apos;importateur FBX</translation>
     </message>
     <message>
         <source>Failed FBX Importer Initialization</source>
-        <translation>Échec de l'initialisation de l'importateur FBX</translation>
+        <translation>Échec de l&apos;initialisation de l&apos;importateur FBX</translation>
     </message>
     <message>
         <source>Create FBX Scene</source>
@@ -364,7 +365,7 @@
     </message>
     <message>
         <source>Failed to load. This is not an FBX file.</source>
-        <translation>Échec du chargement. Ce n'est pas un fichier FBX.</translation>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier FBX.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
@@ -379,7 +380,7 @@
     </message>
     <message>
         <source>Vertex Cache Animation file does not exist.</source>
-        <translation>Le fichier d'animation du cache de sommets n'existe pas.</translation>
+        <translation>Le fichier d&apos;animation du cache de sommets n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Export Cloth Vertex</source>
@@ -399,7 +400,7 @@
     </message>
     <message>
         <source>Export Avatar Skin</source>
-        <translation>Exportation de la peau de l'avatar</translation>
+        <translation>Exportation de la peau de l&apos;avatar</translation>
     </message>
     <message>
         <source>Export Mesh Vertex Point</source>
@@ -448,7 +449,7 @@
     </message>
     <message>
         <source>No temporary folder could be made for it.</source>
-        <translation>Aucun dossier temporaire n'a pu être créé pour lui.</translation>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour lui.</translation>
     </message>
     <message>
         <source>Failed to read the Fabric file.</source>
@@ -475,15 +476,15 @@
     </message>
     <message>
         <source>The cache file %1 is of no format that can be read.</source>
-        <translation>Le fichier de cache %1 n'est dans aucun format lisible.</translation>
+        <translation>Le fichier de cache %1 n&apos;est dans aucun format lisible.</translation>
     </message>
     <message>
         <source>The Maya cache %1 has no data files.</source>
-        <translation>Le cache Maya %1 n'a pas de fichiers de données.</translation>
+        <translation>Le cache Maya %1 n&apos;a pas de fichiers de données.</translation>
     </message>
     <message>
         <source>The cache has no channel %1.</source>
-        <translation>Le cache n'a pas de canal %1.</translation>
+        <translation>Le cache n&apos;a pas de canal %1.</translation>
     </message>
     <message>
         <source>The point cache holds no samples.</source>
@@ -495,19 +496,19 @@
     </message>
     <message>
         <source>The point cache has no sample at %1 s.</source>
-        <translation>Le cache de points n'a pas d'échantillon à %1 s.</translation>
+        <translation>Le cache de points n&apos;a pas d&apos;échantillon à %1 s.</translation>
     </message>
     <message>
         <source>The point cache holds other points than the mesh.</source>
-        <translation>Le cache de points contient d'autres points que le maillage.</translation>
+        <translation>Le cache de points contient d&apos;autres points que le maillage.</translation>
     </message>
     <message>
         <source>The cache channel %1 has no sample at %2 s.</source>
-        <translation>Le canal de cache %1 n'a pas d'échantillon à %2 s.</translation>
+        <translation>Le canal de cache %1 n&apos;a pas d&apos;échantillon à %2 s.</translation>
     </message>
     <message>
         <source>The cache channel %1 holds other points than the mesh.</source>
-        <translation>Le canal de cache %1 contient d'autres points que le maillage.</translation>
+        <translation>Le canal de cache %1 contient d&apos;autres points que le maillage.</translation>
     </message>
     <message>
         <source>Only a point cache is read by frame.</source>
@@ -519,19 +520,19 @@
     </message>
     <message>
         <source>The frame rate %1 cannot be converted to.</source>
-        <translation>Impossible de convertir vers la fréquence d'images %1.</translation>
+        <translation>Impossible de convertir vers la fréquence d&apos;images %1.</translation>
     </message>
     <message>
         <source>The cache is not a point cache.</source>
-        <translation>Le cache n'est pas un cache de points.</translation>
+        <translation>Le cache n&apos;est pas un cache de points.</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
-        <translation>Les images du cache de points dépassent ce qu'un cache Maya peut contenir.</translation>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
+        <translation>Les images du cache de points dépassent ce qu&apos;un cache Maya peut contenir.</translation>
     </message>
     <message>
         <source>The cache is not a Maya cache.</source>
-        <translation>Le cache n'est pas un cache Maya.</translation>
+        <translation>Le cache n&apos;est pas un cache Maya.</translation>
     </message>
     <message>
         <source>The cache channel %1 is too long for a point cache.</source>
@@ -539,14 +540,14 @@
     </message>
     <message>
         <source>The cache channel %1 has no sample at frame %2 to convert.</source>
-        <translation>Le canal de cache %1 n'a pas d'échantillon à l'image %2 à convertir.</translation>
+        <translation>Le canal de cache %1 n&apos;a pas d&apos;échantillon à l&apos;image %2 à convertir.</translation>
     </message>
 </context>
 <context>
     <name>FbxDocument</name>
     <message>
         <source>The file is no binary FBX file.</source>
-        <translation>Le fichier n'est pas un fichier FBX binaire.</translation>
+        <translation>Le fichier n&apos;est pas un fichier FBX binaire.</translation>
     </message>
     <message>
         <source>The binary FBX records are damaged.</source>
@@ -558,14 +559,14 @@
     </message>
     <message>
         <source>The ASCII FBX records are damaged near byte %1.</source>
-        <translation>Les enregistrements FBX ASCII sont endommagés vers l'octet %1.</translation>
+        <translation>Les enregistrements FBX ASCII sont endommagés vers l&apos;octet %1.</translation>
     </message>
     <message>
         <source>The file declares an array larger than its data can hold.</source>
         <translation>Le fichier déclare un tableau plus grand que ses données ne peuvent contenir.</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>Les enregistrements du fichier sont trop imbriqués.</translation>
     </message>
     <message>
@@ -581,26 +582,26 @@
     </message>
     <message>
         <source>The folder of %1 does not exist.</source>
-        <translation>Le dossier de %1 n'existe pas.</translation>
+        <translation>Le dossier de %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The exporter was not initialised with a file.</source>
-        <translation>L'exportateur n'a pas été initialisé avec un fichier.</translation>
+        <translation>L&apos;exportateur n&apos;a pas été initialisé avec un fichier.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation>%1 n'a pas pu être écrit.</translation>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation>L'image %1 n'a pas pu être lue.</translation>
+        <translation>L&apos;image %1 n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
-        <translation>L'unité du fichier n'est pas une longueur dans laquelle on mesure une scène.</translation>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
+        <translation>L&apos;unité du fichier n&apos;est pas une longueur dans laquelle on mesure une scène.</translation>
     </message>
     <message>
         <source>Unknown file format.</source>
@@ -612,11 +613,11 @@
     </message>
     <message>
         <source>The importer was not initialised with a file.</source>
-        <translation>L'importateur n'a pas été initialisé avec un fichier.</translation>
+        <translation>L&apos;importateur n&apos;a pas été initialisé avec un fichier.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation>Le fichier n'a pas pu être lu.</translation>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>The file is damaged: the FBX library fails on it.</source>
@@ -624,7 +625,7 @@
     </message>
     <message>
         <source>The file could not be read within %1 seconds and the memory allowed.</source>
-        <translation>Le fichier n'a pas pu être lu en %1 secondes avec la mémoire autorisée.</translation>
+        <translation>Le fichier n&apos;a pas pu être lu en %1 secondes avec la mémoire autorisée.</translation>
     </message>
     <message>
         <source>The file holds inconsistent data.</source>
@@ -639,11 +640,11 @@
     </message>
     <message>
         <source>The content could not be read: %1</source>
-        <translation>Le contenu n'a pas pu être lu : %1</translation>
+        <translation>Le contenu n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
-        <translation>L'en-tête du fichier n'a pas pu être écrit.</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>L&apos;en-tête du fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The content is too long for the file.</source>
@@ -666,7 +667,7 @@
     </message>
     <message>
         <source>Shadow map is not supported on the current graphic device.</source>
-        <translation>Les cartes d'ombres ne sont pas prises en charge par la carte graphique actuelle.</translation>
+        <translation>Les cartes d&apos;ombres ne sont pas prises en charge par la carte graphique actuelle.</translation>
     </message>
     <message>
         <source>Normal map is not supported on the current graphic device.</source>
@@ -692,7 +693,7 @@
     <name>MayaCache</name>
     <message>
         <source>The file is not a Maya cache description.</source>
-        <translation>Le fichier n'est pas une description de cache Maya.</translation>
+        <translation>Le fichier n&apos;est pas une description de cache Maya.</translation>
     </message>
     <message>
         <source>The Maya cache description cannot be read: %1</source>
@@ -720,23 +721,23 @@
     </message>
     <message>
         <source>samples come before the header</source>
-        <translation>des échantillons précèdent l'en-tête</translation>
+        <translation>des échantillons précèdent l&apos;en-tête</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
-        <translation>la taille d'un canal n'est pas un nombre</translation>
+        <source>a channel&apos;s size is not a count</source>
+        <translation>la taille d&apos;un canal n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>channel data without its name, size or time</source>
         <translation>données de canal sans nom, taille ou temps</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
         <translation>le canal « %1 » contient moins de valeurs que sa taille</translation>
     </message>
     <message>
         <source>it has no header</source>
-        <translation>il n'a pas d'en-tête</translation>
+        <translation>il n&apos;a pas d&apos;en-tête</translation>
     </message>
 </context>
 <context>
@@ -785,20 +786,20 @@
     <message>
         <source>Some names hold line breaks or other control characters, which a line of an OBJ file cannot hold; they are written with _ in their place:
 </source>
-        <translation>Certains noms contiennent des sauts de ligne ou d'autres caractères de contrôle, qu'une ligne de fichier OBJ ne peut pas contenir ; ils sont écrits avec _ à leur place :
+        <translation>Certains noms contiennent des sauts de ligne ou d&apos;autres caractères de contrôle, qu&apos;une ligne de fichier OBJ ne peut pas contenir ; ils sont écrits avec _ à leur place :
 </translation>
     </message>
     <message>
         <source>Failed to export %1.</source>
-        <translation>Échec de l'exportation de %1.</translation>
+        <translation>Échec de l&apos;exportation de %1.</translation>
     </message>
     <message>
         <source>No temporary folder could be made for its files.</source>
-        <translation>Aucun dossier temporaire n'a pu être créé pour ses fichiers.</translation>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour ses fichiers.</translation>
     </message>
     <message>
         <source>The picture %1 could not be copied beside it: %2</source>
-        <translation>L'image %1 n'a pas pu être copiée à côté : %2</translation>
+        <translation>L&apos;image %1 n&apos;a pas pu être copiée à côté : %2</translation>
     </message>
 </context>
 <context>
@@ -809,7 +810,7 @@
     </message>
     <message>
         <source>Failed to load. The import scale must be greater than 0.</source>
-        <translation>Échec du chargement. L'échelle d'importation doit être supérieure à 0.</translation>
+        <translation>Échec du chargement. L&apos;échelle d&apos;importation doit être supérieure à 0.</translation>
     </message>
     <message>
         <source>Failed to load. The OBJ file is cut short: its last line is incomplete.</source>
@@ -817,11 +818,11 @@
     </message>
     <message>
         <source>The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole.</source>
-        <translation>Le fichier OBJ est peut-être tronqué : sa dernière ligne n'a pas de fin de ligne. Vérifiez que le maillage est complet.</translation>
+        <translation>Le fichier OBJ est peut-être tronqué : sa dernière ligne n&apos;a pas de fin de ligne. Vérifiez que le maillage est complet.</translation>
     </message>
     <message>
         <source>No Object data found. Please check the OBJ file.</source>
-        <translation>Aucune donnée d'objet trouvée. Veuillez vérifier le fichier OBJ.</translation>
+        <translation>Aucune donnée d&apos;objet trouvée. Veuillez vérifier le fichier OBJ.</translation>
     </message>
     <message>
         <source>Failed to load the OBJ file. No position data found.</source>
@@ -837,15 +838,15 @@
     </message>
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
-        <translation>Échec du chargement. À cette échelle d'importation, le maillage dépasserait 10 km.</translation>
+        <translation>Échec du chargement. À cette échelle d&apos;importation, le maillage dépasserait 10 km.</translation>
     </message>
     <message>
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
-        <translation>Échec du chargement du fichier OBJ. Il ne peut pas être ouvert, ou l'archive ne contient aucun fichier OBJ.</translation>
+        <translation>Échec du chargement du fichier OBJ. Il ne peut pas être ouvert, ou l&apos;archive ne contient aucun fichier OBJ.</translation>
     </message>
     <message>
         <source>Import what it holds?</source>
-        <translation>Importer ce qu'il contient ?</translation>
+        <translation>Importer ce qu&apos;il contient ?</translation>
     </message>
 </context>
 <context>
@@ -853,7 +854,7 @@
     <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
-        <translation>Certains noms contiennent des caractères qu'un fichier PacX ne peut pas conserver ; ils sont écrits avec %1 à leur place :
+        <translation>Certains noms contiennent des caractères qu&apos;un fichier PacX ne peut pas conserver ; ils sont écrits avec %1 à leur place :
 </translation>
     </message>
     <message>
@@ -878,7 +879,7 @@
     </message>
     <message>
         <source>Invalid Line Element Data - Line GID : </source>
-        <translation>Données d'élément de ligne non valides - GID de ligne : </translation>
+        <translation>Données d&apos;élément de ligne non valides - GID de ligne : </translation>
     </message>
     <message>
         <source>. Patterns including points will not be loaded.</source>
@@ -886,7 +887,7 @@
     </message>
     <message>
         <source>The pattern file could not be written.</source>
-        <translation>Le fichier de patron n'a pas pu être écrit.</translation>
+        <translation>Le fichier de patron n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
@@ -931,11 +932,11 @@
     </message>
     <message>
         <source>Hole shapes should be inside a pattern.</source>
-        <translation>Les trous doivent être à l'intérieur d'un patron.</translation>
+        <translation>Les trous doivent être à l&apos;intérieur d&apos;un patron.</translation>
     </message>
     <message>
         <source>Graphics must be placed inside a pattern.</source>
-        <translation>Les graphiques doivent être placés à l'intérieur d'un patron.</translation>
+        <translation>Les graphiques doivent être placés à l&apos;intérieur d&apos;un patron.</translation>
     </message>
     <message>
         <source>Pattern outlines and/or holes are intersecting.</source>
@@ -946,16 +947,16 @@
         <translation>Les lignes internes ne peuvent pas chevaucher le contour du patron.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
-        <translation>La pièce « %1 » mesure %2 mm et son tissu a %3 sommets, plus que les %4 qu'une pièce peut avoir.</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>La pièce « %1 » mesure %2 mm et son tissu a %3 sommets, plus que les %4 qu&apos;une pièce peut avoir.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>La pièce « %1 » mesure %2 mm : maillé avec une distance entre particules de %3 mm, son tissu pourrait avoir jusqu'à %4 sommets, plus que les %5 qu'une pièce peut avoir. Le fichier est-il dans une autre unité que le millimètre ?</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>La pièce « %1 » mesure %2 mm : maillé avec une distance entre particules de %3 mm, son tissu pourrait avoir jusqu&apos;à %4 sommets, plus que les %5 qu&apos;une pièce peut avoir. Le fichier est-il dans une autre unité que le millimètre ?</translation>
     </message>
     <message>
         <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
-        <translation>Ensemble, les %1 pièces du fichier pourraient avoir jusqu'à %2 sommets dans leur tissu avec une distance entre particules de %3 mm, plus que les %4 que peuvent avoir les pièces d'un même fichier. Le fichier est-il dans une autre unité que le millimètre ?</translation>
+        <translation>Ensemble, les %1 pièces du fichier pourraient avoir jusqu&apos;à %2 sommets dans leur tissu avec une distance entre particules de %3 mm, plus que les %4 que peuvent avoir les pièces d&apos;un même fichier. Le fichier est-il dans une autre unité que le millimètre ?</translation>
     </message>
 </context>
 <context>
@@ -990,7 +991,7 @@
     </message>
     <message>
         <source>You may not choose hole boundaries for cutting.</source>
-        <translation>Vous ne pouvez pas choisir les contours d'un trou pour la coupe.</translation>
+        <translation>Vous ne pouvez pas choisir les contours d&apos;un trou pour la coupe.</translation>
     </message>
     <message>
         <source>Using the Cut function will automatically remove Symmetry. Would you like to proceed?</source>
@@ -998,19 +999,15 @@
     </message>
     <message>
         <source>Please click inside a pattern.</source>
-        <translation>Veuillez cliquer à l'intérieur d'un patron.</translation>
+        <translation>Veuillez cliquer à l&apos;intérieur d&apos;un patron.</translation>
     </message>
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>Le tissu doit être placé sur des patrons.</translation>
     </message>
     <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>Ce logiciel ne prend en charge que le format DXF-AAMA. Le fichier de patron chargé n'est pas au format DXF-AAMA. Toutes les lignes seront chargées comme lignes de base.</translation>
-    </message>
-    <message>
         <source>Please copy a pattern or shape first.</source>
-        <translation>Veuillez d'abord copier un patron ou une forme.</translation>
+        <translation>Veuillez d&apos;abord copier un patron ou une forme.</translation>
     </message>
     <message>
         <source>A pattern must be selected for symmetric copy.</source>
@@ -1046,11 +1043,11 @@
     </message>
     <message>
         <source>The difference between the sewing lines is disproportionately large, or there is an unusual overlapping of sewing lines.</source>
-        <translation>L'écart entre les lignes de couture est disproportionné, ou des lignes de couture se chevauchent de façon inhabituelle.</translation>
+        <translation>L&apos;écart entre les lignes de couture est disproportionné, ou des lignes de couture se chevauchent de façon inhabituelle.</translation>
     </message>
     <message>
         <source>Stitch Styles can only be applied with Topstitch tools on Top Stitch and/or SeamLine Stitch</source>
-        <translation>Les styles de point ne s'appliquent qu'avec les outils de surpiqûre, sur une surpiqûre et/ou un point de ligne de couture</translation>
+        <translation>Les styles de point ne s&apos;appliquent qu&apos;avec les outils de surpiqûre, sur une surpiqûre et/ou un point de ligne de couture</translation>
     </message>
     <message>
         <source>Please place on a 3D Button.</source>
@@ -1074,7 +1071,7 @@
     </message>
     <message>
         <source>Remove symmetry due to an abnormal error.</source>
-        <translation>Symétrie supprimée à la suite d'une erreur anormale.</translation>
+        <translation>Symétrie supprimée à la suite d&apos;une erreur anormale.</translation>
     </message>
     <message>
         <source>Patterns cannot be created with open lines.</source>
@@ -1114,19 +1111,23 @@
     </message>
     <message>
         <source>The camera picture could not be saved.</source>
-        <translation>La photo de la caméra n'a pas pu être enregistrée.</translation>
+        <translation>La photo de la caméra n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>Échec du chargement du fichier AMX. Il ne contient aucune pièce pouvant être créée.</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
-        <translation>Cette étape recrée le tissu du vêtement, ce qui supprime son animation enregistrée ; Annuler ne rétablit pas l'enregistrement. Voulez-vous continuer ?</translation>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>Cette étape recrée le tissu du vêtement, ce qui supprime son animation enregistrée ; Annuler ne rétablit pas l&apos;enregistrement. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>Impossible de couper les patrons. Veuillez ajuster la ligne de coupe (ligne interne).</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>Ce logiciel ne prend en charge que le format DXF-AAMA. Le fichier de patron chargé n&apos;est pas au format DXF-AAMA.</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1165,7 @@
     </message>
     <message>
         <source>A piece name cannot hold line breaks, tabs or other control characters.</source>
-        <translation>Un nom de pièce ne peut pas contenir de sauts de ligne, de tabulations ni d'autres caractères de contrôle.</translation>
+        <translation>Un nom de pièce ne peut pas contenir de sauts de ligne, de tabulations ni d&apos;autres caractères de contrôle.</translation>
     </message>
     <message>
         <source>A piece name cannot hold characters that stand for no character.</source>
@@ -1193,15 +1194,15 @@
     <name>PointCache2</name>
     <message>
         <source>The file is not a point cache 2 file.</source>
-        <translation>Le fichier n'est pas un fichier de cache de points 2.</translation>
+        <translation>Le fichier n&apos;est pas un fichier de cache de points 2.</translation>
     </message>
     <message>
         <source>The point cache file has version %1; only version 1 is read.</source>
         <translation>Le fichier de cache de points est en version %1 ; seule la version 1 est lue.</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
-        <translation>L'en-tête du fichier de cache de points est endommagé.</translation>
+        <source>The point cache file&apos;s header is damaged.</source>
+        <translation>L&apos;en-tête du fichier de cache de points est endommagé.</translation>
     </message>
     <message>
         <source>The point cache file ends before its last sample.</source>
@@ -1270,46 +1271,46 @@
     <name>ReplacingFile</name>
     <message>
         <source>The file could not be created: %1</source>
-        <translation>Le fichier n'a pas pu être créé : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>
-        <translation>Le fichier n'a pas pu être écrit : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
         <source>The file could not be put in place: %1</source>
-        <translation>Le fichier n'a pas pu être mis en place : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être mis en place : %1</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation>Le fichier n'a pas pu être écrit.</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The written file does not read back: %1</source>
-        <translation>Le fichier écrit n'a pas pu être relu : %1</translation>
+        <translation>Le fichier écrit n&apos;a pas pu être relu : %1</translation>
     </message>
 </context>
 <context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
-        <translation>Échec de la lecture du fichier ZPrj : le fichier %1 n'existe pas.</translation>
+        <translation>Échec de la lecture du fichier ZPrj : le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Failed to save AVT file.</source>
-        <translation>Échec de l'enregistrement du fichier AVT.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier AVT.</translation>
     </message>
     <message>
         <source>Invalid file. Mismatched joint name.</source>
-        <translation>Fichier non valide. Nom d'articulation incohérent.</translation>
+        <translation>Fichier non valide. Nom d&apos;articulation incohérent.</translation>
     </message>
     <message>
         <source>Avatar data not found.</source>
-        <translation>Données d'avatar introuvables.</translation>
+        <translation>Données d&apos;avatar introuvables.</translation>
     </message>
     <message>
         <source>Failed to load Accessory.</source>
-        <translation>Échec du chargement de l'accessoire.</translation>
+        <translation>Échec du chargement de l&apos;accessoire.</translation>
     </message>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -1329,7 +1330,7 @@
     </message>
     <message>
         <source>Loading Animation</source>
-        <translation>Chargement de l'animation</translation>
+        <translation>Chargement de l&apos;animation</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -1337,23 +1338,23 @@
     </message>
     <message>
         <source>Saving Animation</source>
-        <translation>Enregistrement de l'animation</translation>
+        <translation>Enregistrement de l&apos;animation</translation>
     </message>
     <message>
         <source>Invalid Avatar Hair file path.</source>
-        <translation>Chemin du fichier de cheveux de l'avatar non valide.</translation>
+        <translation>Chemin du fichier de cheveux de l&apos;avatar non valide.</translation>
     </message>
     <message>
         <source>Invalid Avatar Left Shoe file path.</source>
-        <translation>Chemin du fichier de chaussure gauche de l'avatar non valide.</translation>
+        <translation>Chemin du fichier de chaussure gauche de l&apos;avatar non valide.</translation>
     </message>
     <message>
         <source>Invalid Avatar Right Shoe file path.</source>
-        <translation>Chemin du fichier de chaussure droite de l'avatar non valide.</translation>
+        <translation>Chemin du fichier de chaussure droite de l&apos;avatar non valide.</translation>
     </message>
     <message>
         <source>Invalid Avatar Size file path.</source>
-        <translation>Chemin du fichier de taille d'avatar non valide.</translation>
+        <translation>Chemin du fichier de taille d&apos;avatar non valide.</translation>
     </message>
     <message>
         <source>Invalid Arrangement Bounding Volume file path.</source>
@@ -1369,7 +1370,7 @@
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
-        <translation>Échec de la lecture du fichier méta de l'avatar - avatarModelPath</translation>
+        <translation>Échec de la lecture du fichier méta de l&apos;avatar - avatarModelPath</translation>
     </message>
     <message>
         <source>No Avatar found.</source>
@@ -1377,7 +1378,7 @@
     </message>
     <message>
         <source>Failed to load. The import scale must be greater than 0.</source>
-        <translation>Échec du chargement. L'échelle d'importation doit être supérieure à 0.</translation>
+        <translation>Échec du chargement. L&apos;échelle d&apos;importation doit être supérieure à 0.</translation>
     </message>
     <message>
         <source>Loading OBJ</source>
@@ -1389,11 +1390,11 @@
     </message>
     <message>
         <source>Failed to Load Avatar - No Body Skin Controller.</source>
-        <translation>Échec du chargement de l'avatar - aucun contrôleur de peau du corps.</translation>
+        <translation>Échec du chargement de l&apos;avatar - aucun contrôleur de peau du corps.</translation>
     </message>
     <message>
         <source>Failed to Load Avatar.</source>
-        <translation>Échec du chargement de l'avatar.</translation>
+        <translation>Échec du chargement de l&apos;avatar.</translation>
     </message>
     <message>
         <source>Load FBX file</source>
@@ -1409,7 +1410,7 @@
     </message>
     <message>
         <source>Failed to load file. Difference in vertex count. Please check if the vertex counts of Object and Vertex Cache are same.</source>
-        <translation>Échec du chargement du fichier. Nombre de sommets différent. Veuillez vérifier que l'objet et le cache de sommets ont le même nombre de sommets.</translation>
+        <translation>Échec du chargement du fichier. Nombre de sommets différent. Veuillez vérifier que l&apos;objet et le cache de sommets ont le même nombre de sommets.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -1421,7 +1422,7 @@
     </message>
     <message>
         <source>XML file not found. Animation data could not be loaded properly.</source>
-        <translation>Fichier XML introuvable. Les données d'animation n'ont pas pu être chargées correctement.</translation>
+        <translation>Fichier XML introuvable. Les données d&apos;animation n&apos;ont pas pu être chargées correctement.</translation>
     </message>
     <message>
         <source>Start or end time includes negative value.
@@ -1431,11 +1432,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Le temps de début ou de fin contient une valeur négative.
 Seules des valeurs positives ou nulles sont acceptées pour ces temps.
 Pour décaler les valeurs vers des valeurs positives, appuyez sur OUI.
-Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
+Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to load XML file. The input data is invalid.</source>
-        <translation>Échec du chargement du fichier XML. Les données d'entrée ne sont pas valides.</translation>
+        <translation>Échec du chargement du fichier XML. Les données d&apos;entrée ne sont pas valides.</translation>
     </message>
     <message>
         <source>Failed to load file.</source>
@@ -1470,16 +1471,16 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         <translation>Fichier corrompu.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
-        <translation>Ce fichier a été créé dans une toute première version. Par sécurité, drapez de nouveau les patrons avec la fonction « Réinitialiser le placement des patrons » s'ils contiennent des formes internes comme des poches ou des boutons.</translation>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>Ce fichier a été créé dans une toute première version. Par sécurité, drapez de nouveau les patrons avec la fonction « Réinitialiser le placement des patrons » s&apos;ils contiennent des formes internes comme des poches ou des boutons.</translation>
     </message>
     <message>
         <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
-        <translation>Impossible d'ajuster le vêtement à l'avatar. Données de taille d'avatar introuvables. Veuillez charger les données de taille d'avatar.</translation>
+        <translation>Impossible d&apos;ajuster le vêtement à l&apos;avatar. Données de taille d&apos;avatar introuvables. Veuillez charger les données de taille d&apos;avatar.</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
-        <translation>Les pièces du vêtement n'ont pas pu être écrites.</translation>
+        <source>The garment&apos;s pieces could not be written.</source>
+        <translation>Les pièces du vêtement n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
@@ -1487,19 +1488,19 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
-        <translation>Échec de l'enregistrement du fichier PAC.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier PAC.</translation>
     </message>
     <message>
         <source>No temporary folder could be made for it.</source>
-        <translation>Aucun dossier temporaire n'a pu être créé pour lui.</translation>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour lui.</translation>
     </message>
     <message>
         <source>Failed to save ZPAC file on Compression</source>
-        <translation>Échec de l'enregistrement du fichier ZPAC lors de la compression</translation>
+        <translation>Échec de l&apos;enregistrement du fichier ZPAC lors de la compression</translation>
     </message>
     <message>
         <source>Failed to save ZPAC file on Header Creation</source>
-        <translation>Échec de l'enregistrement du fichier ZPAC lors de la création de l'en-tête</translation>
+        <translation>Échec de l&apos;enregistrement du fichier ZPAC lors de la création de l&apos;en-tête</translation>
     </message>
     <message>
         <source>These files could not be found and were left out of the saved garment:</source>
@@ -1529,7 +1530,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Incompatible with the current Avatar.</source>
-        <translation>Incompatible avec l'avatar actuel.</translation>
+        <translation>Incompatible avec l&apos;avatar actuel.</translation>
     </message>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
@@ -1541,19 +1542,19 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>This is not a project file: it is a .%1 file.</source>
-        <translation>Ce n'est pas un fichier de projet : c'est un fichier .%1.</translation>
+        <translation>Ce n&apos;est pas un fichier de projet : c&apos;est un fichier .%1.</translation>
     </message>
     <message>
         <source>This is not a project file.</source>
-        <translation>Ce n'est pas un fichier de projet.</translation>
+        <translation>Ce n&apos;est pas un fichier de projet.</translation>
     </message>
     <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
-        <translation>Échec du chargement. Ce n'est pas un fichier d'avatar : c'est un fichier .%1.</translation>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier d&apos;avatar : c&apos;est un fichier .%1.</translation>
     </message>
     <message>
         <source>Failed to read the Avatar file.</source>
-        <translation>Échec de la lecture du fichier d'avatar.</translation>
+        <translation>Échec de la lecture du fichier d&apos;avatar.</translation>
     </message>
     <message>
         <source>Its faces make no triangle.</source>
@@ -1569,19 +1570,19 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
-        <translation>Échec du chargement. Ce n'est pas un fichier de vêtement : c'est une image (%1).</translation>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement : c&apos;est une image (%1).</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a text file.</source>
-        <translation>Échec du chargement. Ce n'est pas un fichier de vêtement : c'est un fichier texte.</translation>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement : c&apos;est un fichier texte.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file.</source>
-        <translation>Échec du chargement. Ce n'est pas un fichier de vêtement.</translation>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
-        <translation>Échec du chargement. Ce n'est pas un fichier de vêtement : c'est un fichier .%1.</translation>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement : c&apos;est un fichier .%1.</translation>
     </message>
     <message>
         <source>Its compressed content is cut short or damaged.</source>
@@ -1589,15 +1590,15 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
-        <translation>Échec du chargement. Ce n'est pas un fichier de vêtement : son archive ne contient aucun vêtement.</translation>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement : son archive ne contient aucun vêtement.</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>Le premier enregistrement du vêtement est tronqué ou endommagé.</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
-        <translation>L'historique d'enregistrement du vêtement est endommagé.</translation>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>L&apos;historique d&apos;enregistrement du vêtement est endommagé.</translation>
     </message>
     <message>
         <source>The file ends before the garment does: it was cut short.</source>
@@ -1609,11 +1610,11 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to save ZPAC file</source>
-        <translation>Échec de l'enregistrement du fichier ZPAC</translation>
+        <translation>Échec de l&apos;enregistrement du fichier ZPAC</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Le fichier qui s'y trouve est conservé tel quel.</translation>
+        <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
     </message>
     <message>
         <source>Failed to read the Project file - %1</source>
@@ -1621,7 +1622,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to load the scene prop.</source>
-        <translation>Échec du chargement de l'accessoire de scène.</translation>
+        <translation>Échec du chargement de l&apos;accessoire de scène.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
@@ -1629,11 +1630,11 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>This is not an accessory file: it is a .%1 file.</source>
-        <translation>Ce n'est pas un fichier d'accessoire : c'est un fichier .%1.</translation>
+        <translation>Ce n&apos;est pas un fichier d&apos;accessoire : c&apos;est un fichier .%1.</translation>
     </message>
     <message>
         <source>Its mapping file %1 does not fit the avatar.</source>
-        <translation>Son fichier de correspondance %1 ne convient pas à l'avatar.</translation>
+        <translation>Son fichier de correspondance %1 ne convient pas à l&apos;avatar.</translation>
     </message>
 </context>
 <context>
@@ -1700,15 +1701,15 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to save Stitch Preset.(.ss)</source>
-        <translation>Échec de l'enregistrement du préréglage de point (.ss)</translation>
+        <translation>Échec de l&apos;enregistrement du préréglage de point (.ss)</translation>
     </message>
     <message>
         <source>Failed to save stitch preset while compressing.</source>
-        <translation>Échec de l'enregistrement du préréglage de point lors de la compression.</translation>
+        <translation>Échec de l&apos;enregistrement du préréglage de point lors de la compression.</translation>
     </message>
     <message>
         <source>Failed to save stitch preset(.STP)</source>
-        <translation>Échec de l'enregistrement du préréglage de point (.STP)</translation>
+        <translation>Échec de l&apos;enregistrement du préréglage de point (.STP)</translation>
     </message>
     <message>
         <source>Cotton</source>
@@ -1739,19 +1740,19 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file. No facet of the STL file has three distinct corners.</source>
-        <translation>Échec du chargement. Fichier corrompu. Aucune facette du fichier STL n'a trois sommets distincts.</translation>
+        <translation>Échec du chargement. Fichier corrompu. Aucune facette du fichier STL n&apos;a trois sommets distincts.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
-        <translation>Échec du chargement. Fichier corrompu. Le fichier STL se termine au milieu d'une facette : aucune boucle n'est fermée par « endloop ».</translation>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>Échec du chargement. Fichier corrompu. Le fichier STL se termine au milieu d&apos;une facette : aucune boucle n&apos;est fermée par « endloop ».</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
-        <translation>Impossible d'ouvrir le fichier.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
     </message>
     <message>
         <source>Failed to load. The import scale must be greater than 0.</source>
-        <translation>Échec du chargement. L'échelle d'importation doit être supérieure à 0.</translation>
+        <translation>Échec du chargement. L&apos;échelle d&apos;importation doit être supérieure à 0.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file. The %1 on line %2 of the STL file does not hold three numbers.</source>
@@ -1759,10 +1760,10 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
-        <translation>Échec du chargement. À cette échelle d'importation, le maillage dépasserait 10 km.</translation>
+        <translation>Échec du chargement. À cette échelle d&apos;importation, le maillage dépasserait 10 km.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
         <translation>Échec du chargement. Le fichier STL est tronqué : il se termine avant sa ligne « endsolid ».</translation>
     </message>
     <message>
@@ -1781,15 +1782,15 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     <name>TopStitchStyleProperty</name>
     <message>
         <source>Failed to save Stitch Style Property Preset.</source>
-        <translation>Échec de l'enregistrement du préréglage de propriétés de style de point.</translation>
+        <translation>Échec de l&apos;enregistrement du préréglage de propriétés de style de point.</translation>
     </message>
     <message>
         <source>Failed to save Stitch Style Property Preset during compression.</source>
-        <translation>Échec de l'enregistrement du préréglage de propriétés de style de point lors de la compression.</translation>
+        <translation>Échec de l&apos;enregistrement du préréglage de propriétés de style de point lors de la compression.</translation>
     </message>
     <message>
         <source>Failed to save Stitch Style preset (SST).</source>
-        <translation>Échec de l'enregistrement du préréglage de style de point (SST).</translation>
+        <translation>Échec de l&apos;enregistrement du préréglage de style de point (SST).</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -1797,7 +1798,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Le fichier qui s'y trouve est conservé tel quel.</translation>
+        <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
     </message>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
@@ -1816,7 +1817,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>FbxSkin::eDualQuaternion or FbxSkin::eBlend is not supported.</source>
-        <translation>FbxSkin::eDualQuaternion ou FbxSkin::eBlend n'est pas pris en charge.</translation>
+        <translation>FbxSkin::eDualQuaternion ou FbxSkin::eBlend n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <source>Loading Vertex</source>
@@ -1827,7 +1828,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     <name>Velira</name>
     <message>
         <source>The bug report could not be written: %1</source>
-        <translation>Le rapport de bogue n'a pas pu être écrit : %1</translation>
+        <translation>Le rapport de bogue n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
         <source>Please capture this screen. </source>
@@ -1835,42 +1836,42 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>The program has experienced an unexpected error and needs to close. We are sorry for the inconvenience. Please send the bug report to Support to resolve the problem (E11000).</source>
-        <translation>Le programme a rencontré une erreur inattendue et doit se fermer. Nous vous prions de nous excuser pour la gêne occasionnée. Veuillez envoyer le rapport de bogue à l'assistance pour résoudre le problème (E11000).</translation>
+        <translation>Le programme a rencontré une erreur inattendue et doit se fermer. Nous vous prions de nous excuser pour la gêne occasionnée. Veuillez envoyer le rapport de bogue à l&apos;assistance pour résoudre le problème (E11000).</translation>
     </message>
 </context>
 <context>
     <name>Velira::Archives</name>
     <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
-        <translation>Échec de la fonction d'enregistrement. WriteFileDataInZipFile().</translation>
+        <translation>Échec de la fonction d&apos;enregistrement. WriteFileDataInZipFile().</translation>
     </message>
     <message>
         <source>The archive could not be started.</source>
-        <translation>L'archive n'a pas pu être créée.</translation>
+        <translation>L&apos;archive n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
-        <translation>%1 n'a pas pu être ouvert.</translation>
+        <translation>%1 n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
-        <translation>%1 n'a pas pu être lu.</translation>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>%1 could not be stored.</source>
-        <translation>%1 n'a pas pu être ajouté à l'archive.</translation>
+        <translation>%1 n&apos;a pas pu être ajouté à l&apos;archive.</translation>
     </message>
     <message>
         <source>The archive could not be finished.</source>
-        <translation>L'archive n'a pas pu être finalisée.</translation>
+        <translation>L&apos;archive n&apos;a pas pu être finalisée.</translation>
     </message>
     <message>
         <source>Its content would take more room than the disk has free.</source>
-        <translation>Son contenu occuperait plus d'espace que le disque n'en a de libre.</translation>
+        <translation>Son contenu occuperait plus d&apos;espace que le disque n&apos;en a de libre.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
-        <translation>Son contenu n'a pas pu être écrit dans le dossier temporaire du programme.</translation>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Son contenu n&apos;a pas pu être écrit dans le dossier temporaire du programme.</translation>
     </message>
     <message>
         <source>Its archive holds no file.</source>
@@ -1890,22 +1891,22 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
-        <translation>Son archive contient plus de %1 fichiers, plus que le programme n'en prend d'un seul fichier.</translation>
+        <translation>Son archive contient plus de %1 fichiers, plus que le programme n&apos;en prend d&apos;un seul fichier.</translation>
     </message>
     <message>
         <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
-        <translation>Son archive se décompresse en plus de %1, plus que le programme n'en prend d'un seul fichier.</translation>
+        <translation>Son archive se décompresse en plus de %1, plus que le programme n&apos;en prend d&apos;un seul fichier.</translation>
     </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
     <message>
         <source>Joint Index 0 is less than zero.</source>
-        <translation>L'indice d'articulation 0 est inférieur à zéro.</translation>
+        <translation>L&apos;indice d&apos;articulation 0 est inférieur à zéro.</translation>
     </message>
     <message>
         <source>Joint Index 1 is less than zero.</source>
-        <translation>L'indice d'articulation 1 est inférieur à zéro.</translation>
+        <translation>L&apos;indice d&apos;articulation 1 est inférieur à zéro.</translation>
     </message>
 </context>
 <context>
@@ -1939,15 +1940,15 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>The program is not allowed to read the file.</source>
-        <translation>Le programme n'est pas autorisé à lire le fichier.</translation>
+        <translation>Le programme n&apos;est pas autorisé à lire le fichier.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before its content does.</source>
         <translation>Le fichier est tronqué : il se termine avant la fin de son contenu.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
-        <translation>Son contenu n'a pas pu être écrit dans le dossier temporaire du programme.</translation>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Son contenu n&apos;a pas pu être écrit dans le dossier temporaire du programme.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -1966,7 +1967,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     <name>Velira::DXFDrawing</name>
     <message>
         <source>Failed to initialize DXF loader.</source>
-        <translation>Échec de l'initialisation du chargeur DXF.</translation>
+        <translation>Échec de l&apos;initialisation du chargeur DXF.</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1981,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>C'est un fichier DXF binaire, illisible ; enregistrez-le en DXF ASCII et importez celui-ci.</translation>
+        <translation>C&apos;est un fichier DXF binaire, illisible ; enregistrez-le en DXF ASCII et importez celui-ci.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
@@ -1991,7 +1992,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         <translation>la section ENTITIES</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
+        <source>the block &quot;%1&quot;</source>
         <translation>le bloc « %1 »</translation>
     </message>
     <message>
@@ -1999,16 +2000,16 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         <translation>Le fichier est endommagé dans %1 : %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>La taille de base %1 ne fait pas partie des tailles du fichier ; %2 est prise à la place.</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>À cette échelle d'importation, le patron s'étendrait jusqu'à %1 m de l'origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>À cette échelle d&apos;importation, le patron s&apos;étendrait jusqu&apos;à %1 m de l&apos;origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement.</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Le patron s'étend jusqu'à %1 m de l'origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement. Le fichier est-il dans une autre unité que le millimètre ?</translation>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Le patron s&apos;étend jusqu&apos;à %1 m de l&apos;origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement. Le fichier est-il dans une autre unité que le millimètre ?</translation>
     </message>
     <message>
         <source>The file holds no DXF section.</source>
@@ -2016,7 +2017,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>The file is damaged: a position in it is no number.</source>
-        <translation>Le fichier est endommagé : une position n'y est pas un nombre.</translation>
+        <translation>Le fichier est endommagé : une position n&apos;y est pas un nombre.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before its content does.</source>
@@ -2027,7 +2028,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     <name>Velira::DXFPatternBuilder</name>
     <message>
         <source>it has neither a closed cut line nor a sew line</source>
-        <translation>elle n'a ni ligne de coupe fermée ni ligne de couture</translation>
+        <translation>elle n&apos;a ni ligne de coupe fermée ni ligne de couture</translation>
     </message>
     <message>
         <source>its outline runs back onto itself</source>
@@ -2054,30 +2055,30 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         <translation>Pièce %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
+        <source>&quot;%1&quot;: %2.</source>
         <translation>« %1 » : %2.</translation>
     </message>
     <message>
         <source>No piece of the file could be imported.</source>
-        <translation>Aucune pièce du fichier n'a pu être importée.</translation>
+        <translation>Aucune pièce du fichier n&apos;a pu être importée.</translation>
     </message>
     <message>
         <source>Some of the file was not imported:</source>
-        <translation>Une partie du fichier n'a pas été importée :</translation>
+        <translation>Une partie du fichier n&apos;a pas été importée :</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
-        <translation>« %1 » n'a pas de taille %2 : elle y garde la forme de la taille de base.</translation>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
+        <translation>« %1 » n&apos;a pas de taille %2 : elle y garde la forme de la taille de base.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
         <translation>Taille %1 de « %2 » : son contour ne correspond pas à celui de la taille de base ; la pièce y garde la forme de la taille de base.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
         <translation>Taille %1 de « %2 » : certaines lignes internes ne correspondent pas à celles de la taille de base ; elles y gardent leur forme.</translation>
     </message>
 </context>
@@ -2092,7 +2093,7 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     <name>Velira::Image</name>
     <message>
         <source>Failed to load the image file. Unsupported image bits (48-bit or 64-bit color).</source>
-        <translation>Échec du chargement du fichier image. Profondeur d'image non prise en charge (couleur 48 ou 64 bits).</translation>
+        <translation>Échec du chargement du fichier image. Profondeur d&apos;image non prise en charge (couleur 48 ou 64 bits).</translation>
     </message>
     <message>
         <source>Failed to create OpenGL texture.</source>
@@ -2107,39 +2108,39 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     <name>Velira::ImageLibrary</name>
     <message>
         <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
-        <translation>Impossible de créer l'image du point : la longueur du point et l'épaisseur du fil doivent être supérieures à zéro, et l'espacement entre les points ne doit pas être inférieur à zéro.</translation>
+        <translation>Impossible de créer l&apos;image du point : la longueur du point et l&apos;épaisseur du fil doivent être supérieures à zéro, et l&apos;espacement entre les points ne doit pas être inférieur à zéro.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made: no picture is given.</source>
-        <translation>Impossible de créer l'image du point : aucune image n'est indiquée.</translation>
+        <translation>Impossible de créer l&apos;image du point : aucune image n&apos;est indiquée.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
-        <translation>Impossible de créer l'image du point : l'image %1 n'existe pas.</translation>
+        <translation>Impossible de créer l&apos;image du point : l&apos;image %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
-        <translation>Impossible de créer l'image du point à partir de %1 : ce n'est pas un type d'image que le programme sait lire.</translation>
+        <translation>Impossible de créer l&apos;image du point à partir de %1 : ce n&apos;est pas un type d&apos;image que le programme sait lire.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
-        <translation>Impossible de créer l'image du point à partir de %1 : l'image ne peut pas être lue ; le fichier est peut-être endommagé.</translation>
+        <translation>Impossible de créer l&apos;image du point à partir de %1 : l&apos;image ne peut pas être lue ; le fichier est peut-être endommagé.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
-        <translation>Impossible de créer l'image du point à partir de %1 avec cette longueur de point et cette épaisseur de fil : elle serait trop grande, ou trop petite pour être affichée.</translation>
+        <translation>Impossible de créer l&apos;image du point à partir de %1 avec cette longueur de point et cette épaisseur de fil : elle serait trop grande, ou trop petite pour être affichée.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
-        <translation>Impossible de créer l'image du point à partir de %1 : les images de %2 bits par pixel ne peuvent pas être utilisées. Enregistrez l'image avec 8 bits par canal de couleur, puis choisissez-la de nouveau.</translation>
+        <translation>Impossible de créer l&apos;image du point à partir de %1 : les images de %2 bits par pixel ne peuvent pas être utilisées. Enregistrez l&apos;image avec 8 bits par canal de couleur, puis choisissez-la de nouveau.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
-        <translation>Impossible de créer l'image du point à partir de %1 : ses couleurs ne peuvent pas être converties.</translation>
+        <translation>Impossible de créer l&apos;image du point à partir de %1 : ses couleurs ne peuvent pas être converties.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be saved as %1.</source>
-        <translation>Impossible d'enregistrer l'image du point sous %1.</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image du point sous %1.</translation>
     </message>
 </context>
 <context>
@@ -2150,12 +2151,12 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
-        <translation>L'image n'a pas pu être écrite.</translation>
+        <translation>L&apos;image n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
-        <translation>Échec du chargement de l'image « %1 ».
+        <translation>Échec du chargement de l&apos;image « %1 ».
 Elle est endommagée ou tronquée, ou plus grande que ce que le programme accepte.</translation>
     </message>
 </context>
@@ -2163,12 +2164,12 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
     <name>Velira::InterchangeXml</name>
     <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
-        <translation>Ses éléments s'imbriquent sur plus de %1 niveaux, plus que le programme n'en prend d'un seul fichier.</translation>
+        <translation>Ses éléments s&apos;imbriquent sur plus de %1 niveaux, plus que le programme n&apos;en prend d&apos;un seul fichier.</translation>
     </message>
     <message>
         <source>Parse error at line %1, column %2:
 %3 - %4</source>
-        <translation>Erreur d'analyse à la ligne %1, colonne %2 :
+        <translation>Erreur d&apos;analyse à la ligne %1, colonne %2 :
 %3 - %4</translation>
     </message>
 </context>
@@ -2176,7 +2177,7 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
-        <translation>Échec de la création de la liste d'appels GL.</translation>
+        <translation>Échec de la création de la liste d&apos;appels GL.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -2203,7 +2204,7 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
     <name>Velira::Messages</name>
     <message>
         <source>Failed to save %1.</source>
-        <translation>Impossible d'enregistrer %1.</translation>
+        <translation>Impossible d&apos;enregistrer %1.</translation>
     </message>
 </context>
 <context>
@@ -2217,7 +2218,7 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
     <name>Velira::TemporaryFolders</name>
     <message>
         <source>There is no space left in the temporary folder path. Please free some space or select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
-        <translation>Il n'y a plus d'espace libre dans le dossier temporaire. Veuillez libérer de l'espace ou choisir un autre dossier pour les fichiers temporaires.  Un dossier temporaire est nécessaire au bon fonctionnement du programme.</translation>
+        <translation>Il n&apos;y a plus d&apos;espace libre dans le dossier temporaire. Veuillez libérer de l&apos;espace ou choisir un autre dossier pour les fichiers temporaires.  Un dossier temporaire est nécessaire au bon fonctionnement du programme.</translation>
     </message>
     <message>
         <source>Permission access denied to the temporary folder path. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
@@ -2229,28 +2230,28 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
     </message>
     <message>
         <source>There is no space left in - %1, log=%2</source>
-        <translation>Plus d'espace libre dans - %1, journal=%2</translation>
+        <translation>Plus d&apos;espace libre dans - %1, journal=%2</translation>
     </message>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
-        <translation>Pas d'autorisation de lecture/écriture dans - %1, journal=%2</translation>
+        <translation>Pas d&apos;autorisation de lecture/écriture dans - %1, journal=%2</translation>
     </message>
 </context>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
-        <translation>Échec du chargement de l'image « %1 ».
+        <translation>Échec du chargement de l&apos;image « %1 ».
 Fichier introuvable.</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
-        <translation>La couleur de l'image reste telle qu'elle était.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>La couleur de l&apos;image reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>No relief is made from it.</source>
-        <translation>Aucun relief n'en est créé.</translation>
+        <translation>Aucun relief n&apos;en est créé.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
     <name>AmxLoader</name>
@@ -526,7 +527,7 @@
         <translation>このキャッシュはポイントキャッシュではありません。</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>ポイントキャッシュのフレームがMayaキャッシュで扱える範囲を超えています。</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>ファイルで宣言された配列がデータの大きさを超えています。</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>ファイルのレコードの入れ子が深すぎます。</translation>
     </message>
     <message>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>ファイルの単位はシーンの計測に使える長さの単位ではありません。</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>内容を読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>ファイルのヘッダーを書き込めませんでした。</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>サンプルがヘッダーより前にあります</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>チャンネルのサイズが個数ではありません</translation>
     </message>
     <message>
@@ -731,7 +732,7 @@
         <translation>名前、サイズ、時間のないチャンネルデータ</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
         <translation>チャンネル「%1」の値がサイズより少なくなっています</translation>
     </message>
     <message>
@@ -946,11 +947,11 @@
         <translation>内部線はパターンの境界と重ねられません。</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>パターン「%1」のサイズは %2 mm で、布の頂点数が %3 あり、1つのパターンの上限である %4 を超えています。</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
         <translation>パターン「%1」のサイズは %2 mm です。粒子間距離 %3 mm でメッシュ化すると布の頂点数が最大 %4 になり、1つのパターンの上限である %5 を超えます。ファイルの単位がミリメートル以外になっていませんか？</translation>
     </message>
     <message>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>生地はパターンに配置してください。</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>このソフトウェアはDXF-AAMA形式のみに対応しています。読み込んだパターンファイルはDXF-AAMAではありません。すべての線をベースラインとして読み込みます。</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1121,12 +1118,16 @@
         <translation>AMXファイルの読み込みに失敗しました。作成できるパターンが含まれていません。</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>この操作はガーメントの布を作り直すため、録画したアニメーションが削除されます。元に戻すでは録画は戻りません。続行しますか？</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>パターンをカットできませんでした。カット線（内部線）を調整してください。</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>このソフトウェアはDXF-AAMA形式のみに対応しています。読み込んだパターンファイルはDXF-AAMAではありません。</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>ポイントキャッシュファイルのバージョンは %1 です。読み込めるのはバージョン1のみです。</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>ポイントキャッシュファイルのヘッダーが破損しています。</translation>
     </message>
     <message>
@@ -1470,7 +1471,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ファイルが破損しています。</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
         <translation>このファイルはごく初期のバージョンで作成されています。ポケットやボタンなどの内部形状を含む場合は、安全のため「パターン配置の初期化」機能でパターンを再度ドレープしてください。</translation>
     </message>
     <message>
@@ -1478,7 +1479,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ガーメントをアバターに合わせられません。アバターサイズのデータが見つかりません。アバターサイズのデータを読み込んでください。</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>ガーメントのパターンを書き込めませんでした。</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>読み込みに失敗しました。これはガーメントファイルではありません: アーカイブにガーメントが含まれていません。</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>ガーメントの最初のレコードが途中で切れているか、破損しています。</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>ガーメントの保存履歴が破損しています。</translation>
     </message>
     <message>
@@ -1742,7 +1743,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>読み込みに失敗しました。ファイルが破損しています。STLファイルに3つの異なる頂点を持つファセットがありません。</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
         <translation>読み込みに失敗しました。ファイルが破損しています。STLファイルがファセットの途中で終わっています: 「endloop」で閉じられていないループがあります。</translation>
     </message>
     <message>
@@ -1762,7 +1763,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>読み込みに失敗しました。このインポートスケールではメッシュが10 kmを超えます。</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
         <translation>読み込みに失敗しました。STLファイルが途中で切れています:「endsolid」行の前で終わっています。</translation>
     </message>
     <message>
@@ -1869,7 +1870,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>内容を展開するには、ディスクの空き容量が足りません。</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ファイルが途中で切れています: 内容の終わりより前でファイルが終わっています。</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
     </message>
     <message>
@@ -1990,7 +1991,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ENTITIESセクション</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
+        <source>the block &quot;%1&quot;</source>
         <translation>ブロック「%1」</translation>
     </message>
     <message>
@@ -1998,15 +1999,15 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>%1 でファイルが破損しています: %2。</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>サンプルサイズ %1 はファイルのどのサイズでもないため、代わりに %2 を使用します。</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
         <translation>このインポートスケールでは、パターンが図面の原点から %1 m に達し、ガーメントが収まる 10 km の範囲を超えます。</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>パターンが図面の原点から %1 m に達しており、ガーメントが収まる 10 km の範囲を超えています。ファイルの単位がミリメートル以外になっていませんか？</translation>
     </message>
     <message>
@@ -2053,7 +2054,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>パターン %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
+        <source>&quot;%1&quot;: %2.</source>
         <translation>「%1」: %2。</translation>
     </message>
     <message>
@@ -2068,15 +2069,15 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
         <translation>「%1」にはサイズ %2 がないため、そこではサンプルサイズの形状を保持します。</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
         <translation>「%2」のサイズ %1: 外形がサンプルサイズと対応していないため、そこではサンプルサイズの形状を保持します。</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
         <translation>「%2」のサイズ %1: 一部の内部線がサンプルサイズと対応していないため、そこでは形状を保持します。</translation>
     </message>
 </context>
@@ -2152,7 +2153,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>画像を書き込めませんでした。</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
         <translation>画像「%1」を読み込めませんでした。
 破損しているか途中で切れているか、プログラムが扱えるサイズを超えています。</translation>
@@ -2238,13 +2239,13 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
         <translation>画像「%1」を読み込めませんでした。
 ファイルが見つかりません。</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>画像の色は元のままです。</translation>
     </message>
     <message>

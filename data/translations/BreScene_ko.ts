@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
     <name>AmxLoader</name>
@@ -526,7 +527,7 @@
         <translation>이 캐시는 포인트 캐시가 아닙니다.</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>포인트 캐시의 프레임이 Maya 캐시가 담을 수 있는 범위를 넘습니다.</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>파일에 선언된 배열이 데이터보다 큽니다.</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>파일의 레코드가 너무 깊게 중첩되어 있습니다.</translation>
     </message>
     <message>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>파일의 단위는 장면을 측정하는 길이 단위가 아닙니다.</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>내용을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>파일 헤더를 기록할 수 없습니다.</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>샘플이 헤더보다 앞에 있습니다</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>채널 크기가 개수가 아닙니다</translation>
     </message>
     <message>
@@ -731,8 +732,8 @@
         <translation>이름, 크기, 시간이 없는 채널 데이터</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
-        <translation>채널 "%1"의 값이 크기보다 적습니다</translation>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <translation>채널 &quot;%1&quot;의 값이 크기보다 적습니다</translation>
     </message>
     <message>
         <source>it has no header</source>
@@ -946,12 +947,12 @@
         <translation>내부선은 패턴 경계와 겹칠 수 없습니다.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
-        <translation>패턴 "%1"의 크기는 %2mm이고 천의 정점이 %3개로, 패턴 하나가 가질 수 있는 %4개를 넘습니다.</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>패턴 &quot;%1&quot;의 크기는 %2mm이고 천의 정점이 %3개로, 패턴 하나가 가질 수 있는 %4개를 넘습니다.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>패턴 "%1"의 크기는 %2mm입니다. %3mm 입자 간격으로 메시를 만들면 천의 정점이 최대 %4개가 될 수 있어 패턴 하나가 가질 수 있는 %5개를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>패턴 &quot;%1&quot;의 크기는 %2mm입니다. %3mm 입자 간격으로 메시를 만들면 천의 정점이 최대 %4개가 될 수 있어 패턴 하나가 가질 수 있는 %5개를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
     </message>
     <message>
         <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>원단은 패턴에 배치해야 합니다.</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>이 소프트웨어는 DXF-AAMA 파일 형식만 지원합니다. 불러온 패턴 파일은 DXF-AAMA가 아닙니다. 모든 선을 기준선으로 불러옵니다.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1121,12 +1118,16 @@
         <translation>AMX 파일을 불러오지 못했습니다. 만들 수 있는 패턴이 없습니다.</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>이 단계는 의상의 천을 새로 만들며, 이로 인해 녹화된 애니메이션이 삭제됩니다. 실행 취소로 녹화를 되돌릴 수 없습니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>패턴을 자르지 못했습니다. 자르기 선(내부선)을 조정하십시오.</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>이 소프트웨어는 DXF-AAMA 파일 형식만 지원합니다. 불러온 패턴 파일은 DXF-AAMA가 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>포인트 캐시 파일의 버전이 %1입니다. 버전 1만 읽을 수 있습니다.</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>포인트 캐시 파일의 헤더가 손상되었습니다.</translation>
     </message>
     <message>
@@ -1430,8 +1431,8 @@ So if you want to shift the values to non-negatives, press YES button.
 If not, press NO button and the import process will be aborted.</source>
         <translation>시작 또는 끝 시간에 음수 값이 있습니다.
 이 시간 값에는 음수가 아닌 값만 사용할 수 있습니다.
-값을 음수가 아닌 값으로 옮기려면 "예"를 누르십시오.
-그렇지 않으면 "아니요"를 누르며 가져오기가 중단됩니다.</translation>
+값을 음수가 아닌 값으로 옮기려면 &quot;예&quot;를 누르십시오.
+그렇지 않으면 &quot;아니요&quot;를 누르며 가져오기가 중단됩니다.</translation>
     </message>
     <message>
         <source>Failed to load XML file. The input data is invalid.</source>
@@ -1470,15 +1471,15 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>파일이 손상되었습니다.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
-        <translation>이 파일은 아주 초기 버전에서 만들어졌습니다. 주머니나 단추 같은 내부 도형이 있다면 안전을 위해 "패턴 배치 초기화" 기능으로 패턴을 다시 드레이프하십시오.</translation>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>이 파일은 아주 초기 버전에서 만들어졌습니다. 주머니나 단추 같은 내부 도형이 있다면 안전을 위해 &quot;패턴 배치 초기화&quot; 기능으로 패턴을 다시 드레이프하십시오.</translation>
     </message>
     <message>
         <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
         <translation>의상을 아바타에 맞출 수 없습니다. 아바타 사이즈 데이터를 찾을 수 없습니다. 아바타 사이즈 데이터를 불러오십시오.</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>의상의 패턴을 기록할 수 없습니다.</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>불러오지 못했습니다. 의상 파일이 아닙니다: 아카이브에 의상이 없습니다.</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>의상의 첫 번째 레코드가 잘렸거나 손상되었습니다.</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>의상의 저장 기록이 손상되었습니다.</translation>
     </message>
     <message>
@@ -1742,8 +1743,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>불러오지 못했습니다. 파일이 손상되었습니다. STL 파일에 서로 다른 세 꼭짓점을 가진 면이 없습니다.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
-        <translation>불러오지 못했습니다. 파일이 손상되었습니다. STL 파일이 면 중간에서 끝납니다: "endloop"으로 닫히지 않은 루프가 있습니다.</translation>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>불러오지 못했습니다. 파일이 손상되었습니다. STL 파일이 면 중간에서 끝납니다: &quot;endloop&quot;으로 닫히지 않은 루프가 있습니다.</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
@@ -1762,8 +1763,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>불러오지 못했습니다. 이 가져오기 배율에서는 메시가 10km를 넘습니다.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
-        <translation>불러오지 못했습니다. STL 파일이 잘려 있습니다: "endsolid" 줄 전에 끝납니다.</translation>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <translation>불러오지 못했습니다. STL 파일이 잘려 있습니다: &quot;endsolid&quot; 줄 전에 끝납니다.</translation>
     </message>
     <message>
         <source>Failed to load. Binary STL not supported - W14004</source>
@@ -1869,7 +1870,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>내용에 필요한 공간이 디스크의 여유 공간보다 큽니다.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>내용을 프로그램의 임시 폴더에 쓸 수 없습니다.</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>파일이 잘렸습니다: 내용이 끝나기 전에 파일이 끝납니다.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>내용을 프로그램의 임시 폴더에 쓸 수 없습니다.</translation>
     </message>
     <message>
@@ -1990,23 +1991,23 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ENTITIES 섹션</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
-        <translation>블록 "%1"</translation>
+        <source>the block &quot;%1&quot;</source>
+        <translation>블록 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The file is damaged in %1: %2.</source>
         <translation>%1에서 파일이 손상되었습니다: %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>샘플 사이즈 %1은(는) 파일의 사이즈가 아니므로 대신 %2을(를) 사용합니다.</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
         <translation>이 가져오기 배율에서는 패턴이 도면 원점에서 %1m 떨어진 곳까지 이르러, 모든 의상이 놓이는 10km 범위를 넘습니다.</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>패턴이 도면 원점에서 %1m 떨어진 곳까지 이르러, 모든 의상이 놓이는 10km 범위를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
     </message>
     <message>
@@ -2053,8 +2054,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>패턴 %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
-        <translation>"%1": %2.</translation>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>No piece of the file could be imported.</source>
@@ -2068,16 +2069,16 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
-        <translation>"%1"에는 사이즈 %2이(가) 없어 그곳에서는 샘플 사이즈의 형태를 유지합니다.</translation>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
+        <translation>&quot;%1&quot;에는 사이즈 %2이(가) 없어 그곳에서는 샘플 사이즈의 형태를 유지합니다.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
-        <translation>"%2"의 사이즈 %1: 외곽선이 샘플 사이즈와 대응하지 않아 그곳에서는 샘플 사이즈의 형태를 유지합니다.</translation>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
+        <translation>&quot;%2&quot;의 사이즈 %1: 외곽선이 샘플 사이즈와 대응하지 않아 그곳에서는 샘플 사이즈의 형태를 유지합니다.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
-        <translation>"%2"의 사이즈 %1: 일부 내부선이 샘플 사이즈와 대응하지 않아 그곳에서는 형태를 유지합니다.</translation>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
+        <translation>&quot;%2&quot;의 사이즈 %1: 일부 내부선이 샘플 사이즈와 대응하지 않아 그곳에서는 형태를 유지합니다.</translation>
     </message>
 </context>
 <context>
@@ -2152,9 +2153,9 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>이미지를 기록할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
-        <translation>그림 "%1"을(를) 불러오지 못했습니다.
+        <translation>그림 &quot;%1&quot;을(를) 불러오지 못했습니다.
 손상되었거나 잘렸거나, 프로그램이 받아들이는 크기보다 큽니다.</translation>
     </message>
 </context>
@@ -2238,13 +2239,13 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
-        <translation>그림 "%1"을(를) 불러오지 못했습니다.
+        <translation>그림 &quot;%1&quot;을(를) 불러오지 못했습니다.
 파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>그림의 색상은 그대로 유지됩니다.</translation>
     </message>
     <message>

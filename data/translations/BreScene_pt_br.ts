@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>AmxLoader</name>
@@ -526,7 +527,7 @@
         <translation>O cache não é um cache de pontos.</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>Os quadros do cache de pontos vão além do que um cache do Maya pode conter.</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>O arquivo declara uma matriz maior do que seus dados comportam.</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>Os registros do arquivo estão aninhados profundamente demais.</translation>
     </message>
     <message>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>A unidade do arquivo não é um comprimento em que uma cena é medida.</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>Não foi possível ler o conteúdo: %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>Não foi possível gravar o cabeçalho do arquivo.</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>há amostras antes do cabeçalho</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>o tamanho de um canal não é um número</translation>
     </message>
     <message>
@@ -731,8 +732,8 @@
         <translation>dados de canal sem nome, tamanho ou tempo</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
-        <translation>o canal "%1" contém menos valores que o seu tamanho</translation>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <translation>o canal &quot;%1&quot; contém menos valores que o seu tamanho</translation>
     </message>
     <message>
         <source>it has no header</source>
@@ -946,12 +947,12 @@
         <translation>As linhas internas não podem sobrepor o contorno do molde.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
-        <translation>A peça "%1" mede %2 mm e seu tecido tem %3 vértices, mais do que os %4 que uma peça pode ter.</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>A peça &quot;%1&quot; mede %2 mm e seu tecido tem %3 vértices, mais do que os %4 que uma peça pode ter.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>A peça "%1" mede %2 mm: com malha a uma distância entre partículas de %3 mm, seu tecido poderia ter até %4 vértices, mais do que os %5 que uma peça pode ter. O arquivo está em uma unidade diferente de milímetros?</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>A peça &quot;%1&quot; mede %2 mm: com malha a uma distância entre partículas de %3 mm, seu tecido poderia ter até %4 vértices, mais do que os %5 que uma peça pode ter. O arquivo está em uma unidade diferente de milímetros?</translation>
     </message>
     <message>
         <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>O tecido deve ser aplicado sobre moldes.</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>Este software só suporta o formato DXF-AAMA. O arquivo de molde carregado não é DXF-AAMA. Todas as linhas serão carregadas como linhas de base.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1121,12 +1118,16 @@
         <translation>Falha ao carregar o arquivo AMX. Ele não contém nenhuma peça que possa ser criada.</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Esta etapa recria o tecido da roupa, o que exclui sua animação gravada; Desfazer não traz a gravação de volta. Deseja continuar?</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>Não foi possível cortar os moldes. Ajuste a linha de corte (linha interna).</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>Este software só suporta o formato DXF-AAMA. O arquivo de molde carregado não é DXF-AAMA.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>O arquivo de cache de pontos tem a versão %1; somente a versão 1 é lida.</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>O cabeçalho do arquivo de cache de pontos está danificado.</translation>
     </message>
     <message>
@@ -1470,15 +1471,15 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Arquivo corrompido.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
-        <translation>Este arquivo foi criado em uma versão muito antiga. Por segurança, faça o caimento dos moldes de novo com a função "Inicializar posicionamento dos moldes" se eles tiverem formas internas como bolsos ou botões.</translation>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>Este arquivo foi criado em uma versão muito antiga. Por segurança, faça o caimento dos moldes de novo com a função &quot;Inicializar posicionamento dos moldes&quot; se eles tiverem formas internas como bolsos ou botões.</translation>
     </message>
     <message>
         <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
         <translation>Não é possível ajustar a roupa ao avatar. Dados de tamanho do avatar não encontrados. Carregue os dados de tamanho do avatar.</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>Não foi possível gravar as peças da roupa.</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Falha ao carregar. Este não é um arquivo de roupa: seu arquivo compactado não contém nenhuma roupa.</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>O primeiro registro da roupa está truncado ou danificado.</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>O histórico de salvamento da roupa está danificado.</translation>
     </message>
     <message>
@@ -1742,8 +1743,8 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Falha ao carregar. Arquivo corrompido. Nenhuma faceta do arquivo STL tem três vértices distintos.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
-        <translation>Falha ao carregar. Arquivo corrompido. O arquivo STL termina dentro de uma faceta: nenhum laço é fechado por "endloop".</translation>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>Falha ao carregar. Arquivo corrompido. O arquivo STL termina dentro de uma faceta: nenhum laço é fechado por &quot;endloop&quot;.</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
@@ -1762,8 +1763,8 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Falha ao carregar. Nesta escala de importação a malha passaria de 10 km.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
-        <translation>Falha ao carregar. O arquivo STL está truncado: termina antes da linha "endsolid".</translation>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <translation>Falha ao carregar. O arquivo STL está truncado: termina antes da linha &quot;endsolid&quot;.</translation>
     </message>
     <message>
         <source>Failed to load. Binary STL not supported - W14004</source>
@@ -1869,7 +1870,7 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>O conteúdo ocuparia mais espaço do que o disco tem livre.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>Não foi possível gravar o conteúdo na pasta temporária do programa.</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>O arquivo está truncado: termina antes do fim do seu conteúdo.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>Não foi possível gravar o conteúdo na pasta temporária do programa.</translation>
     </message>
     <message>
@@ -1991,23 +1992,23 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>a seção ENTITIES</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
-        <translation>o bloco "%1"</translation>
+        <source>the block &quot;%1&quot;</source>
+        <translation>o bloco &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The file is damaged in %1: %2.</source>
         <translation>O arquivo está danificado em %1: %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>O tamanho base %1 não é nenhum dos tamanhos do arquivo; %2 é usado no lugar.</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
         <translation>Nesta escala de importação o molde chegaria a %1 m da origem do desenho, além dos 10 km dentro dos quais cabe qualquer roupa.</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>O molde chega a %1 m da origem do desenho, além dos 10 km dentro dos quais cabe qualquer roupa. O arquivo está em uma unidade diferente de milímetros?</translation>
     </message>
     <message>
@@ -2054,8 +2055,8 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Peça %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
-        <translation>"%1": %2.</translation>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>No piece of the file could be imported.</source>
@@ -2069,16 +2070,16 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
-        <translation>"%1" não tem o tamanho %2: ali mantém a forma do tamanho base.</translation>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
+        <translation>&quot;%1&quot; não tem o tamanho %2: ali mantém a forma do tamanho base.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
-        <translation>Tamanho %1 de "%2": seu contorno não corresponde ao do tamanho base; ali a peça mantém a forma do tamanho base.</translation>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
+        <translation>Tamanho %1 de &quot;%2&quot;: seu contorno não corresponde ao do tamanho base; ali a peça mantém a forma do tamanho base.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
-        <translation>Tamanho %1 de "%2": algumas linhas internas não correspondem às do tamanho base; ali elas mantêm sua forma.</translation>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
+        <translation>Tamanho %1 de &quot;%2&quot;: algumas linhas internas não correspondem às do tamanho base; ali elas mantêm sua forma.</translation>
     </message>
 </context>
 <context>
@@ -2153,9 +2154,9 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Não foi possível gravar a imagem.</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
-        <translation>Falha ao carregar a imagem "%1".
+        <translation>Falha ao carregar a imagem &quot;%1&quot;.
 Ela está danificada ou truncada, ou é maior do que o programa aceita.</translation>
     </message>
 </context>
@@ -2239,13 +2240,13 @@ Ela está danificada ou truncada, ou é maior do que o programa aceita.</transla
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
-        <translation>Falha ao carregar a imagem "%1".
+        <translation>Falha ao carregar a imagem &quot;%1&quot;.
 Arquivo não encontrado.</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>A cor da imagem permanece como estava.</translation>
     </message>
     <message>

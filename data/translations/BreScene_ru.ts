@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>AmxLoader</name>
@@ -526,7 +527,7 @@
         <translation>Кэш не является кэшем точек.</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>Кадры кэша точек выходят за пределы того, что вмещает кэш Maya.</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>Файл объявляет массив больше, чем вмещают его данные.</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>Записи файла вложены слишком глубоко.</translation>
     </message>
     <message>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>Единица файла не является единицей длины для измерения сцены.</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>Не удалось прочитать содержимое: %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>Не удалось записать заголовок файла.</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>отсчёты идут раньше заголовка</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>размер канала не является числом</translation>
     </message>
     <message>
@@ -731,7 +732,7 @@
         <translation>данные канала без имени, размера или времени</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
         <translation>канал «%1» содержит меньше значений, чем его размер</translation>
     </message>
     <message>
@@ -946,11 +947,11 @@
         <translation>Внутренние линии не могут заходить на контур лекала.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>Деталь «%1» имеет размер %2 мм, а число вершин её ткани — %3, больше предела в %4 для одной детали.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
         <translation>Деталь «%1» имеет размер %2 мм: при сетке с расстоянием между частицами %3 мм число вершин её ткани могло бы достичь %4 — больше предела в %5 для одной детали. Возможно, файл задан не в миллиметрах?</translation>
     </message>
     <message>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>Ткань нужно назначать на лекала.</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>Программа поддерживает только формат DXF-AAMA. Загруженный файл лекал не в формате DXF-AAMA. Все линии будут загружены как базовые.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1121,12 +1118,16 @@
         <translation>Не удалось загрузить файл AMX. В нём нет ни одной детали, которую можно создать.</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Этот шаг создаёт ткань одежды заново, что удаляет её записанную анимацию; Отменить не вернёт запись. Продолжить?</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>Не удалось разрезать лекала. Исправьте линию разреза (внутреннюю линию).</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>Программа поддерживает только формат DXF-AAMA. Загруженный файл лекал не в формате DXF-AAMA.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>Файл кэша точек имеет версию %1; читается только версия 1.</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>Заголовок файла кэша точек повреждён.</translation>
     </message>
     <message>
@@ -1470,7 +1471,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Файл повреждён.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
         <translation>Файл создан в самой ранней версии. Для надёжности задрапируйте лекала заново функцией «Сбросить расположение лекал», если в них есть внутренние формы, например карманы или пуговицы.</translation>
     </message>
     <message>
@@ -1478,7 +1479,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удаётся посадить одежду на аватар. Данные размеров аватара не найдены. Загрузите данные размеров аватара.</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>Не удалось записать детали одежды.</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось загрузить. Это не файл одежды: в его архиве нет одежды.</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>Первая запись одежды обрезана или повреждена.</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>История сохранений одежды повреждена.</translation>
     </message>
     <message>
@@ -1742,7 +1743,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось загрузить. Файл повреждён. Ни у одной грани файла STL нет трёх разных вершин.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
         <translation>Не удалось загрузить. Файл повреждён. Файл STL обрывается внутри грани: ни один контур не закрыт «endloop».</translation>
     </message>
     <message>
@@ -1762,7 +1763,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось загрузить. При таком масштабе импорта сетка вышла бы за 10 км.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
         <translation>Не удалось загрузить. Файл STL обрезан: он заканчивается до строки «endsolid».</translation>
     </message>
     <message>
@@ -1869,7 +1870,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Его содержимое заняло бы больше места, чем свободно на диске.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>Не удалось записать его содержимое во временную папку программы.</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Файл обрезан: он заканчивается раньше, чем его содержимое.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>Не удалось записать его содержимое во временную папку программы.</translation>
     </message>
     <message>
@@ -1992,7 +1993,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>раздел ENTITIES</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
+        <source>the block &quot;%1&quot;</source>
         <translation>блок «%1»</translation>
     </message>
     <message>
@@ -2000,15 +2001,15 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Файл повреждён в %1: %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>Базовый размер %1 не входит в размеры файла; вместо него взят %2.</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
         <translation>При таком масштабе импорта лекало простиралось бы на %1 м от начала координат чертежа — дальше 10 км, в пределах которых лежит любая одежда.</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>Лекало простирается на %1 м от начала координат чертежа — дальше 10 км, в пределах которых лежит любая одежда. Возможно, файл задан не в миллиметрах?</translation>
     </message>
     <message>
@@ -2055,7 +2056,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Деталь %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
+        <source>&quot;%1&quot;: %2.</source>
         <translation>«%1»: %2.</translation>
     </message>
     <message>
@@ -2070,15 +2071,15 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
         <translation>У «%1» нет размера %2: там сохраняется форма базового размера.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
         <translation>Размер %1 детали «%2»: контур не соответствует базовому размеру; там деталь сохраняет форму базового размера.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
         <translation>Размер %1 детали «%2»: некоторые внутренние линии не соответствуют базовому размеру; там они сохраняют свою форму.</translation>
     </message>
 </context>
@@ -2154,7 +2155,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось записать изображение.</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
         <translation>Не удалось загрузить изображение «%1».
 Оно повреждено или обрезано либо больше, чем допускает программа.</translation>
@@ -2240,13 +2241,13 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
         <translation>Не удалось загрузить изображение «%1».
 Файл не найден.</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>Цвет изображения остаётся прежним.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
     <name>AmxLoader</name>
@@ -275,7 +276,7 @@
     </message>
     <message>
         <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>XML'i yarıda kesilmiş veya düzgün biçimlendirilmemiş: dosya hasarlı.</translation>
+        <translation>XML&apos;i yarıda kesilmiş veya düzgün biçimlendirilmemiş: dosya hasarlı.</translation>
     </message>
     <message>
         <source>It holds no scene.</source>
@@ -526,7 +527,7 @@
         <translation>Önbellek bir nokta önbelleği değil.</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>Nokta önbelleğinin kareleri bir Maya önbelleğinin tutabileceğinin ötesinde.</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>Dosya, verisinin tutabileceğinden büyük bir dizi bildiriyor.</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>Dosyanın kayıtları çok derin iç içe.</translation>
     </message>
     <message>
@@ -577,7 +578,7 @@
     <name>FbxExporter</name>
     <message>
         <source>Only the binary form of FBX can be written.</source>
-        <translation>Yalnızca FBX'in ikili biçimi yazılabilir.</translation>
+        <translation>Yalnızca FBX&apos;in ikili biçimi yazılabilir.</translation>
     </message>
     <message>
         <source>The folder of %1 does not exist.</source>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>Dosyanın birimi bir sahnenin ölçüldüğü bir uzunluk değil.</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>İçerik okunamadı: %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>Dosyanın başlığı yazılamadı.</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>örnekler başlıktan önce geliyor</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>bir kanalın boyutu bir sayı değil</translation>
     </message>
     <message>
@@ -731,8 +732,8 @@
         <translation>adı, boyutu ya da zamanı olmayan kanal verisi</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
-        <translation>"%1" kanalı boyutundan az değer içeriyor</translation>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <translation>&quot;%1&quot; kanalı boyutundan az değer içeriyor</translation>
     </message>
     <message>
         <source>it has no header</source>
@@ -809,7 +810,7 @@
     </message>
     <message>
         <source>Failed to load. The import scale must be greater than 0.</source>
-        <translation>Yüklenemedi. İçe aktarma ölçeği 0'dan büyük olmalıdır.</translation>
+        <translation>Yüklenemedi. İçe aktarma ölçeği 0&apos;dan büyük olmalıdır.</translation>
     </message>
     <message>
         <source>Failed to load. The OBJ file is cut short: its last line is incomplete.</source>
@@ -837,7 +838,7 @@
     </message>
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
-        <translation>Yüklenemedi. Bu içe aktarma ölçeğinde ağ 10 km'nin ötesine uzanır.</translation>
+        <translation>Yüklenemedi. Bu içe aktarma ölçeğinde ağ 10 km&apos;nin ötesine uzanır.</translation>
     </message>
     <message>
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
@@ -946,12 +947,12 @@
         <translation>İç çizgiler kalıp sınırıyla çakışamaz.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
-        <translation>"%1" parçasının ölçüsü %2 mm ve kumaşının %3 köşesi var; bu, bir parçanın sahip olabileceği %4 köşeden fazladır.</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>&quot;%1&quot; parçasının ölçüsü %2 mm ve kumaşının %3 köşesi var; bu, bir parçanın sahip olabileceği %4 köşeden fazladır.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>"%1" parçasının ölçüsü %2 mm: %3 mm parçacık mesafesiyle ağ oluşturulduğunda kumaşı %4 köşeye kadar çıkabilir; bu, bir parçanın sahip olabileceği %5 köşeden fazladır. Dosya milimetreden farklı bir birimde mi?</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>&quot;%1&quot; parçasının ölçüsü %2 mm: %3 mm parçacık mesafesiyle ağ oluşturulduğunda kumaşı %4 köşeye kadar çıkabilir; bu, bir parçanın sahip olabileceği %5 köşeden fazladır. Dosya milimetreden farklı bir birimde mi?</translation>
     </message>
     <message>
         <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>Kumaş kalıplara yerleştirilmelidir.</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>Bu yazılım yalnızca DXF-AAMA dosya biçimini destekler. Yüklenen kalıp dosyası DXF-AAMA değil. Tüm çizgiler temel çizgi olarak yüklenecek.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1110,7 +1107,7 @@
     </message>
     <message>
         <source>Refresh DXF</source>
-        <translation>DXF'yi yenile</translation>
+        <translation>DXF&apos;yi yenile</translation>
     </message>
     <message>
         <source>The camera picture could not be saved.</source>
@@ -1121,12 +1118,16 @@
         <translation>AMX dosyası yüklenemedi. Oluşturulabilecek bir parça içermiyor.</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Bu adım giysinin kumaşını yeniden oluşturur ve kaydedilmiş animasyonunu siler; Geri Al kaydı geri getirmez. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>Kalıplar kesilemedi. Lütfen kesim çizgisini (iç çizgiyi) düzeltin.</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>Bu yazılım yalnızca DXF-AAMA dosya biçimini destekler. Yüklenen kalıp dosyası DXF-AAMA değil.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>Nokta önbelleği dosyasının sürümü %1; yalnızca sürüm 1 okunur.</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>Nokta önbelleği dosyasının başlığı hasarlı.</translation>
     </message>
     <message>
@@ -1377,7 +1378,7 @@
     </message>
     <message>
         <source>Failed to load. The import scale must be greater than 0.</source>
-        <translation>Yüklenemedi. İçe aktarma ölçeği 0'dan büyük olmalıdır.</translation>
+        <translation>Yüklenemedi. İçe aktarma ölçeği 0&apos;dan büyük olmalıdır.</translation>
     </message>
     <message>
         <source>Loading OBJ</source>
@@ -1470,15 +1471,15 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Bozuk dosya.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
-        <translation>Bu dosya çok eski bir sürümde oluşturulmuş. Cep ya da düğme gibi iç şekiller içeriyorsa, güvenlik için kalıpları "Kalıp yerleşimini başlat" işleviyle yeniden giydirin.</translation>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>Bu dosya çok eski bir sürümde oluşturulmuş. Cep ya da düğme gibi iç şekiller içeriyorsa, güvenlik için kalıpları &quot;Kalıp yerleşimini başlat&quot; işleviyle yeniden giydirin.</translation>
     </message>
     <message>
         <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
         <translation>Giysi avatara uydurulamıyor. Avatar beden verisi bulunamadı. Lütfen avatar beden verisini yükleyin.</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>Giysinin parçaları yazılamadı.</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Yüklenemedi. Bu bir giysi dosyası değil: arşivi hiçbir giysi içermiyor.</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>Giysinin ilk kaydı yarıda kesilmiş veya hasarlı.</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>Giysinin kayıt geçmişi hasarlı.</translation>
     </message>
     <message>
@@ -1742,8 +1743,8 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Yüklenemedi. Bozuk dosya. STL dosyasının hiçbir yüzünün üç ayrı köşesi yok.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
-        <translation>Yüklenemedi. Bozuk dosya. STL dosyası bir yüzün içinde bitiyor: hiçbir döngü "endloop" ile kapanmıyor.</translation>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>Yüklenemedi. Bozuk dosya. STL dosyası bir yüzün içinde bitiyor: hiçbir döngü &quot;endloop&quot; ile kapanmıyor.</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
@@ -1751,7 +1752,7 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     </message>
     <message>
         <source>Failed to load. The import scale must be greater than 0.</source>
-        <translation>Yüklenemedi. İçe aktarma ölçeği 0'dan büyük olmalıdır.</translation>
+        <translation>Yüklenemedi. İçe aktarma ölçeği 0&apos;dan büyük olmalıdır.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file. The %1 on line %2 of the STL file does not hold three numbers.</source>
@@ -1759,11 +1760,11 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     </message>
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
-        <translation>Yüklenemedi. Bu içe aktarma ölçeğinde ağ 10 km'nin ötesine uzanır.</translation>
+        <translation>Yüklenemedi. Bu içe aktarma ölçeğinde ağ 10 km&apos;nin ötesine uzanır.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
-        <translation>Yüklenemedi. STL dosyası kesik: "endsolid" satırından önce bitiyor.</translation>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <translation>Yüklenemedi. STL dosyası kesik: &quot;endsolid&quot; satırından önce bitiyor.</translation>
     </message>
     <message>
         <source>Failed to load. Binary STL not supported - W14004</source>
@@ -1869,7 +1870,7 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>İçeriği, diskteki boş alandan daha fazla yer kaplar.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>İçeriği programın geçici klasörüne yazılamadı.</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Dosya yarıda kesilmiş: içeriği bitmeden sona eriyor.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>İçeriği programın geçici klasörüne yazılamadı.</translation>
     </message>
     <message>
@@ -1990,24 +1991,24 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>ENTITIES bölümü</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
-        <translation>"%1" bloğu</translation>
+        <source>the block &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; bloğu</translation>
     </message>
     <message>
         <source>The file is damaged in %1: %2.</source>
         <translation>Dosya %1 içinde hasarlı: %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>%1 örnek bedeni dosyanın bedenlerinden biri değil; yerine %2 alındı.</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>Bu içe aktarma ölçeğinde kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km'nin ötesine uzanır.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>Bu içe aktarma ölçeğinde kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km&apos;nin ötesine uzanır.</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km'nin ötesine uzanıyor. Dosya milimetreden farklı bir birimde mi?</translation>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km&apos;nin ötesine uzanıyor. Dosya milimetreden farklı bir birimde mi?</translation>
     </message>
     <message>
         <source>The file holds no DXF section.</source>
@@ -2034,7 +2035,7 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     </message>
     <message>
         <source>its outline has fewer than 3 points</source>
-        <translation>dış hattında 3'ten az nokta var</translation>
+        <translation>dış hattında 3&apos;ten az nokta var</translation>
     </message>
     <message>
         <source>points of its outline lie on top of each other</source>
@@ -2053,8 +2054,8 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Parça %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
-        <translation>"%1": %2.</translation>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>No piece of the file could be imported.</source>
@@ -2068,16 +2069,16 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
-        <translation>"%1" için %2 bedeni yok: orada örnek bedenin şeklini korur.</translation>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
+        <translation>&quot;%1&quot; için %2 bedeni yok: orada örnek bedenin şeklini korur.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
-        <translation>"%2" parçasının %1 bedeni: dış hattı örnek bedeninkine karşılık gelmiyor; parça orada örnek bedenin şeklini korur.</translation>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
+        <translation>&quot;%2&quot; parçasının %1 bedeni: dış hattı örnek bedeninkine karşılık gelmiyor; parça orada örnek bedenin şeklini korur.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
-        <translation>"%2" parçasının %1 bedeni: bazı iç çizgiler örnek bedeninkilere karşılık gelmiyor; orada kendi şekillerini korurlar.</translation>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
+        <translation>&quot;%2&quot; parçasının %1 bedeni: bazı iç çizgiler örnek bedeninkilere karşılık gelmiyor; orada kendi şekillerini korurlar.</translation>
     </message>
 </context>
 <context>
@@ -2152,9 +2153,9 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Görüntü yazılamadı.</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
-        <translation>"%1" resmi yüklenemedi.
+        <translation>&quot;%1&quot; resmi yüklenemedi.
 Hasarlı veya yarıda kesilmiş ya da programın kabul ettiğinden büyük.</translation>
     </message>
 </context>
@@ -2238,13 +2239,13 @@ Hasarlı veya yarıda kesilmiş ya da programın kabul ettiğinden büyük.</tra
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
-        <translation>"%1" resmi yüklenemedi.
+        <translation>&quot;%1&quot; resmi yüklenemedi.
 Dosya bulunamadı.</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>Resmin rengi olduğu gibi bırakılır.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AmxLoader</name>
@@ -526,7 +527,7 @@
         <translation>該快取不是點快取。</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>點快取的幀超出了 Maya 快取可容納的範圍。</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>檔案宣告的陣列大於其資料所能容納的大小。</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>檔案記錄的巢狀層級過深。</translation>
     </message>
     <message>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>檔案的單位不是場景可用的長度單位。</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>無法讀取內容：%1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>無法寫入檔案頭。</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>取樣位於檔案頭之前</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>通道的大小不是計數值</translation>
     </message>
     <message>
@@ -731,7 +732,7 @@
         <translation>通道資料缺少名稱、大小或時間</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
         <translation>通道“%1”的值少於其大小</translation>
     </message>
     <message>
@@ -946,11 +947,11 @@
         <translation>內部線不能與版片邊界重疊。</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>版片“%1”尺寸為 %2 mm，其布料有 %3 個頂點，超過單一版片最多可有的 %4 個。</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
         <translation>版片“%1”尺寸為 %2 mm：以 %3 mm 的粒子間距產生網格時，其布料最多可能有 %4 個頂點，超過單一版片最多可有的 %5 個。檔案是否使用了毫米以外的單位？</translation>
     </message>
     <message>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>布料必須放在版片上。</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>本軟體僅支援 DXF-AAMA 檔案格式。載入的版片檔案不是 DXF-AAMA。所有線條都將作為基準線載入。</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1121,12 +1118,16 @@
         <translation>載入 AMX 檔案失敗。其中沒有可建立的版片。</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>此步驟將重新產生服裝的布料，這會刪除其錄製的動畫；復原無法恢復錄製。是否繼續？</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>無法剪下版片。請調整剪下線（內部線）。</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>本軟體僅支援 DXF-AAMA 檔案格式。載入的版片檔案不是 DXF-AAMA。</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>點快取檔案的版本為 %1；只能讀取版本 1。</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>點快取檔案的檔案頭已損壞。</translation>
     </message>
     <message>
@@ -1470,7 +1471,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>檔案已損壞。</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
         <translation>此檔案由非常早期的版本建立。若版片包含口袋或鈕釦等內部圖形，為安全起見，請使用“初始化版片排列”功能重新懸垂版片。</translation>
     </message>
     <message>
@@ -1478,7 +1479,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>無法將服裝適配到虛擬模特兒。未找到虛擬模特兒尺寸資料。請載入虛擬模特兒尺寸資料。</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>無法寫入服裝的版片。</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>載入失敗。這不是服裝檔案：其壓縮檔中沒有服裝。</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>服裝的第一筆記錄不完整或已損壞。</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>服裝的儲存記錄已損壞。</translation>
     </message>
     <message>
@@ -1742,7 +1743,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>載入失敗。檔案已損壞。STL 檔案中沒有任何面片具有三個不同的角點。</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
         <translation>載入失敗。檔案已損壞。STL 檔案在某個面片內部結束：有迴圈未以“endloop”閉合。</translation>
     </message>
     <message>
@@ -1762,7 +1763,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>載入失敗。在此匯入縮放下，網格將超出 10 km。</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
         <translation>載入失敗。STL 檔案被截斷：在“endsolid”行之前就結束了。</translation>
     </message>
     <message>
@@ -1869,7 +1870,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>其內容所需空間超過磁碟的可用空間。</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>無法將其內容寫入程式的臨時資料夾。</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>檔案不完整：檔案在內容結束之前就結束了。</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>無法將其內容寫入程式的臨時資料夾。</translation>
     </message>
     <message>
@@ -1990,7 +1991,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ENTITIES 段</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
+        <source>the block &quot;%1&quot;</source>
         <translation>塊“%1”</translation>
     </message>
     <message>
@@ -1998,15 +1999,15 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>檔案在 %1 中損壞：%2。</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>樣板尺碼 %1 不是檔案中的任何尺碼；改用 %2。</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
         <translation>在此匯入縮放下，版片將距圖面原點 %1 m，超出所有服裝所在的 10 km 範圍。</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>版片距圖面原點 %1 m，超出所有服裝所在的 10 km 範圍。檔案是否使用了毫米以外的單位？</translation>
     </message>
     <message>
@@ -2053,7 +2054,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>版片 %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
+        <source>&quot;%1&quot;: %2.</source>
         <translation>“%1”：%2。</translation>
     </message>
     <message>
@@ -2068,15 +2069,15 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
         <translation>“%1”沒有尺碼 %2：該尺碼保留樣板尺碼的形狀。</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
         <translation>“%2”的尺碼 %1：其輪廓與樣板尺碼不對應；該版片在此尺碼保留樣板尺碼的形狀。</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
         <translation>“%2”的尺碼 %1：部分內部線與樣板尺碼不對應；它們在此尺碼保留原有形狀。</translation>
     </message>
 </context>
@@ -2152,7 +2153,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>無法寫入圖片。</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
         <translation>載入圖片“%1”失敗。
 圖片已損壞或不完整，或超過程式可接受的大小。</translation>
@@ -2238,13 +2239,13 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
         <translation>載入圖片“%1”失敗。
 找不到檔案。</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>圖片的顏色保持不變。</translation>
     </message>
     <message>

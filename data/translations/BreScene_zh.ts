@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AmxLoader</name>
@@ -526,7 +527,7 @@
         <translation>该缓存不是点缓存。</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>点缓存的帧超出了 Maya 缓存可容纳的范围。</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>文件声明的数组大于其数据所能容纳的大小。</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>文件记录的嵌套层级过深。</translation>
     </message>
     <message>
@@ -599,7 +600,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
         <translation>文件的单位不是场景可用的长度单位。</translation>
     </message>
     <message>
@@ -642,7 +643,7 @@
         <translation>无法读取内容：%1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
+        <source>The file&apos;s header could not be written.</source>
         <translation>无法写入文件头。</translation>
     </message>
     <message>
@@ -723,7 +724,7 @@
         <translation>采样位于文件头之前</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>通道的大小不是计数值</translation>
     </message>
     <message>
@@ -731,7 +732,7 @@
         <translation>通道数据缺少名称、大小或时间</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
         <translation>通道“%1”的值少于其大小</translation>
     </message>
     <message>
@@ -946,11 +947,11 @@
         <translation>内部线不能与版片边界重叠。</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>版片“%1”尺寸为 %2 mm，其布料有 %3 个顶点，超过单个版片最多可有的 %4 个。</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
         <translation>版片“%1”尺寸为 %2 mm：以 %3 mm 的粒子间距生成网格时，其布料最多可能有 %4 个顶点，超过单个版片最多可有的 %5 个。文件是否使用了毫米以外的单位？</translation>
     </message>
     <message>
@@ -1003,10 +1004,6 @@
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>面料必须放在版片上。</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>本软件仅支持 DXF-AAMA 文件格式。加载的版片文件不是 DXF-AAMA。所有线条都将作为基准线加载。</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1121,12 +1118,16 @@
         <translation>加载 AMX 文件失败。其中没有可创建的版片。</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>此步骤将重新生成服装的布料，这会删除其录制的动画；撤销无法恢复录制。是否继续？</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>无法剪切版片。请调整剪切线（内部线）。</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>本软件仅支持 DXF-AAMA 文件格式。加载的版片文件不是 DXF-AAMA。</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1201,7 @@
         <translation>点缓存文件的版本为 %1；只能读取版本 1。</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
+        <source>The point cache file&apos;s header is damaged.</source>
         <translation>点缓存文件的文件头已损坏。</translation>
     </message>
     <message>
@@ -1470,7 +1471,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>文件已损坏。</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
         <translation>此文件由非常早期的版本创建。若版片包含口袋或纽扣等内部图形，为安全起见，请使用“初始化版片排列”功能重新悬垂版片。</translation>
     </message>
     <message>
@@ -1478,7 +1479,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>无法将服装适配到虚拟模特。未找到虚拟模特尺寸数据。请加载虚拟模特尺寸数据。</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>无法写入服装的版片。</translation>
     </message>
     <message>
@@ -1592,11 +1593,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>加载失败。这不是服装文件：其压缩包中没有服装。</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>服装的首条记录不完整或已损坏。</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>服装的保存历史已损坏。</translation>
     </message>
     <message>
@@ -1742,7 +1743,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>加载失败。文件已损坏。STL 文件中没有任何面片具有三个不同的角点。</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
         <translation>加载失败。文件已损坏。STL 文件在某个面片内部结束：有循环未以“endloop”闭合。</translation>
     </message>
     <message>
@@ -1762,7 +1763,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>加载失败。在此导入缩放下，网格将超出 10 km。</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
         <translation>加载失败。STL 文件被截断：在“endsolid”行之前就结束了。</translation>
     </message>
     <message>
@@ -1869,7 +1870,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>其内容所需空间超过磁盘的可用空间。</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>无法将其内容写入程序的临时文件夹。</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>文件不完整：文件在内容结束之前就结束了。</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>无法将其内容写入程序的临时文件夹。</translation>
     </message>
     <message>
@@ -1990,7 +1991,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ENTITIES 段</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
+        <source>the block &quot;%1&quot;</source>
         <translation>块“%1”</translation>
     </message>
     <message>
@@ -1998,15 +1999,15 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>文件在 %1 中损坏：%2。</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>样板尺码 %1 不是文件中的任何尺码；改用 %2。</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
         <translation>在此导入缩放下，版片将距图纸原点 %1 m，超出所有服装所在的 10 km 范围。</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>版片距图纸原点 %1 m，超出所有服装所在的 10 km 范围。文件是否使用了毫米以外的单位？</translation>
     </message>
     <message>
@@ -2053,7 +2054,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>版片 %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
+        <source>&quot;%1&quot;: %2.</source>
         <translation>“%1”：%2。</translation>
     </message>
     <message>
@@ -2068,15 +2069,15 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
         <translation>“%1”没有尺码 %2：该尺码保留样板尺码的形状。</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
         <translation>“%2”的尺码 %1：其轮廓与样板尺码不对应；该版片在此尺码保留样板尺码的形状。</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
         <translation>“%2”的尺码 %1：部分内部线与样板尺码不对应；它们在此尺码保留原有形状。</translation>
     </message>
 </context>
@@ -2152,7 +2153,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>无法写入图片。</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
         <translation>加载图片“%1”失败。
 图片已损坏或不完整，或超过程序可接受的大小。</translation>
@@ -2238,13 +2239,13 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
         <translation>加载图片“%1”失败。
 找不到文件。</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
+        <source>The picture&apos;s colour is left as it was.</source>
         <translation>图片的颜色保持不变。</translation>
     </message>
     <message>

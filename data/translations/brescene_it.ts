@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
     <name>AmxLoader</name>
@@ -67,11 +68,11 @@
     <name>Avatar</name>
     <message>
         <source>There is no avatar to play the motion on.</source>
-        <translation>Non c'è alcun avatar su cui riprodurre il movimento.</translation>
+        <translation>Non c&apos;è alcun avatar su cui riprodurre il movimento.</translation>
     </message>
     <message>
         <source>No joint of the motion has the name of a joint of the avatar.</source>
-        <translation>Nessun giunto del movimento ha il nome di un giunto dell'avatar.</translation>
+        <translation>Nessun giunto del movimento ha il nome di un giunto dell&apos;avatar.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -91,7 +92,7 @@
     </message>
     <message>
         <source>No Avatar Motion data found.</source>
-        <translation>Nessun dato di movimento dell'avatar trovato.</translation>
+        <translation>Nessun dato di movimento dell&apos;avatar trovato.</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -197,7 +198,7 @@
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Il file presente viene mantenuto così com'era.</translation>
+        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
     </message>
     <message>
         <source>Failed to save the style file</source>
@@ -213,7 +214,7 @@
     </message>
     <message>
         <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>Impossibile leggere il file dell'asola - errore di decompressione - %1, registro=%2</translation>
+        <translation>Impossibile leggere il file dell&apos;asola - errore di decompressione - %1, registro=%2</translation>
     </message>
     <message>
         <source>Failed to read the Button file - unzip error</source>
@@ -275,7 +276,7 @@
     </message>
     <message>
         <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>L'XML è troncato o non ben formato: il file è danneggiato.</translation>
+        <translation>L&apos;XML è troncato o non ben formato: il file è danneggiato.</translation>
     </message>
     <message>
         <source>It holds no scene.</source>
@@ -305,26 +306,26 @@
     </message>
     <message>
         <source>The picture %1 could not be read: %2 was not written.</source>
-        <translation>Impossibile leggere l'immagine %1: %2 non è stato scritto.</translation>
+        <translation>Impossibile leggere l&apos;immagine %1: %2 non è stato scritto.</translation>
     </message>
     <message>
         <source>The picture %1 could not be made from %2.</source>
-        <translation>Impossibile creare l'immagine %1 da %2.</translation>
+        <translation>Impossibile creare l&apos;immagine %1 da %2.</translation>
     </message>
     <message>
         <source>The picture %1 could not be written: %2</source>
-        <translation>Impossibile scrivere l'immagine %1: %2</translation>
+        <translation>Impossibile scrivere l&apos;immagine %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FBXLoader</name>
     <message>
         <source>Create FBX Importer</source>
-        <translation>Creazione dell'importatore FBX</translation>
+        <translation>Creazione dell&apos;importatore FBX</translation>
     </message>
     <message>
         <source>Failed FBX Importer Initialization</source>
-        <translation>Inizializzazione dell'importatore FBX non riuscita</translation>
+        <translation>Inizializzazione dell&apos;importatore FBX non riuscita</translation>
     </message>
     <message>
         <source>Create FBX Scene</source>
@@ -399,7 +400,7 @@
     </message>
     <message>
         <source>Export Avatar Skin</source>
-        <translation>Esporta pelle dell'avatar</translation>
+        <translation>Esporta pelle dell&apos;avatar</translation>
     </message>
     <message>
         <source>Export Mesh Vertex Point</source>
@@ -515,7 +516,7 @@
     </message>
     <message>
         <source>There is no temporary folder to convert the cache into.</source>
-        <translation>Non c'è una cartella temporanea in cui convertire la cache.</translation>
+        <translation>Non c&apos;è una cartella temporanea in cui convertire la cache.</translation>
     </message>
     <message>
         <source>The frame rate %1 cannot be converted to.</source>
@@ -526,7 +527,7 @@
         <translation>La cache non è una cache di punti.</translation>
     </message>
     <message>
-        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
         <translation>I fotogrammi della cache di punti vanno oltre ciò che una cache Maya può contenere.</translation>
     </message>
     <message>
@@ -565,7 +566,7 @@
         <translation>Il file dichiara un array più grande di quanto i suoi dati possano contenere.</translation>
     </message>
     <message>
-        <source>The file's records are nested too deeply.</source>
+        <source>The file&apos;s records are nested too deeply.</source>
         <translation>I record del file sono annidati troppo in profondità.</translation>
     </message>
     <message>
@@ -585,7 +586,7 @@
     </message>
     <message>
         <source>The exporter was not initialised with a file.</source>
-        <translation>L'esportatore non è stato inizializzato con un file.</translation>
+        <translation>L&apos;esportatore non è stato inizializzato con un file.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
@@ -593,14 +594,14 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation>Impossibile leggere l'immagine %1.</translation>
+        <translation>Impossibile leggere l&apos;immagine %1.</translation>
     </message>
 </context>
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file's unit is no length a scene is measured in.</source>
-        <translation>L'unità del file non è una lunghezza con cui si misura una scena.</translation>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
+        <translation>L&apos;unità del file non è una lunghezza con cui si misura una scena.</translation>
     </message>
     <message>
         <source>Unknown file format.</source>
@@ -612,7 +613,7 @@
     </message>
     <message>
         <source>The importer was not initialised with a file.</source>
-        <translation>L'importatore non è stato inizializzato con un file.</translation>
+        <translation>L&apos;importatore non è stato inizializzato con un file.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
@@ -642,8 +643,8 @@
         <translation>Impossibile leggere il contenuto: %1</translation>
     </message>
     <message>
-        <source>The file's header could not be written.</source>
-        <translation>Impossibile scrivere l'intestazione del file.</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>Impossibile scrivere l&apos;intestazione del file.</translation>
     </message>
     <message>
         <source>The content is too long for the file.</source>
@@ -720,10 +721,10 @@
     </message>
     <message>
         <source>samples come before the header</source>
-        <translation>ci sono campioni prima dell'intestazione</translation>
+        <translation>ci sono campioni prima dell&apos;intestazione</translation>
     </message>
     <message>
-        <source>a channel's size is not a count</source>
+        <source>a channel&apos;s size is not a count</source>
         <translation>la dimensione di un canale non è un numero</translation>
     </message>
     <message>
@@ -731,7 +732,7 @@
         <translation>dati di canale senza nome, dimensione o tempo</translation>
     </message>
     <message>
-        <source>channel "%1" holds fewer values than its size</source>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
         <translation>il canale «%1» contiene meno valori della sua dimensione</translation>
     </message>
     <message>
@@ -798,7 +799,7 @@
     </message>
     <message>
         <source>The picture %1 could not be copied beside it: %2</source>
-        <translation>Impossibile copiare l'immagine %1 accanto: %2</translation>
+        <translation>Impossibile copiare l&apos;immagine %1 accanto: %2</translation>
     </message>
 </context>
 <context>
@@ -813,11 +814,11 @@
     </message>
     <message>
         <source>Failed to load. The OBJ file is cut short: its last line is incomplete.</source>
-        <translation>Caricamento non riuscito. Il file OBJ è troncato: l'ultima riga è incompleta.</translation>
+        <translation>Caricamento non riuscito. Il file OBJ è troncato: l&apos;ultima riga è incompleta.</translation>
     </message>
     <message>
         <source>The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole.</source>
-        <translation>Il file OBJ potrebbe essere troncato: l'ultima riga non ha un fine riga. Verificare che la mesh sia completa.</translation>
+        <translation>Il file OBJ potrebbe essere troncato: l&apos;ultima riga non ha un fine riga. Verificare che la mesh sia completa.</translation>
     </message>
     <message>
         <source>No Object data found. Please check the OBJ file.</source>
@@ -841,7 +842,7 @@
     </message>
     <message>
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
-        <translation>Impossibile caricare il file OBJ. Non può essere aperto, oppure l'archivio non contiene alcun file OBJ.</translation>
+        <translation>Impossibile caricare il file OBJ. Non può essere aperto, oppure l&apos;archivio non contiene alcun file OBJ.</translation>
     </message>
     <message>
         <source>Import what it holds?</source>
@@ -878,7 +879,7 @@
     </message>
     <message>
         <source>Invalid Line Element Data - Line GID : </source>
-        <translation>Dati dell'elemento linea non validi - GID linea: </translation>
+        <translation>Dati dell&apos;elemento linea non validi - GID linea: </translation>
     </message>
     <message>
         <source>. Patterns including points will not be loaded.</source>
@@ -931,11 +932,11 @@
     </message>
     <message>
         <source>Hole shapes should be inside a pattern.</source>
-        <translation>I fori devono trovarsi all'interno di un cartamodello.</translation>
+        <translation>I fori devono trovarsi all&apos;interno di un cartamodello.</translation>
     </message>
     <message>
         <source>Graphics must be placed inside a pattern.</source>
-        <translation>Le grafiche devono trovarsi all'interno di un cartamodello.</translation>
+        <translation>Le grafiche devono trovarsi all&apos;interno di un cartamodello.</translation>
     </message>
     <message>
         <source>Pattern outlines and/or holes are intersecting.</source>
@@ -946,16 +947,16 @@
         <translation>Le linee interne non possono sovrapporsi al bordo del cartamodello.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>Il pezzo «%1» misura %2 mm e il suo tessuto ha %3 vertici, più dei %4 che un pezzo può avere.</translation>
     </message>
     <message>
-        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>Il pezzo «%1» misura %2 mm: con una mesh a distanza tra particelle di %3 mm, il suo tessuto potrebbe avere fino a %4 vertici, più dei %5 che un pezzo può avere. Il file è in un'unità diversa dal millimetro?</translation>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>Il pezzo «%1» misura %2 mm: con una mesh a distanza tra particelle di %3 mm, il suo tessuto potrebbe avere fino a %4 vertici, più dei %5 che un pezzo può avere. Il file è in un&apos;unità diversa dal millimetro?</translation>
     </message>
     <message>
         <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
-        <translation>Insieme, i %1 pezzi del file potrebbero avere fino a %2 vertici nel loro tessuto a una distanza tra particelle di %3 mm, più dei %4 che possono avere i pezzi di un file. Il file è in un'unità diversa dal millimetro?</translation>
+        <translation>Insieme, i %1 pezzi del file potrebbero avere fino a %2 vertici nel loro tessuto a una distanza tra particelle di %3 mm, più dei %4 che possono avere i pezzi di un file. Il file è in un&apos;unità diversa dal millimetro?</translation>
     </message>
 </context>
 <context>
@@ -994,19 +995,15 @@
     </message>
     <message>
         <source>Using the Cut function will automatically remove Symmetry. Would you like to proceed?</source>
-        <translation>L'uso della funzione Taglia rimuoverà automaticamente la simmetria. Continuare?</translation>
+        <translation>L&apos;uso della funzione Taglia rimuoverà automaticamente la simmetria. Continuare?</translation>
     </message>
     <message>
         <source>Please click inside a pattern.</source>
-        <translation>Fare clic all'interno di un cartamodello.</translation>
+        <translation>Fare clic all&apos;interno di un cartamodello.</translation>
     </message>
     <message>
         <source>Fabric must be placed on patterns.</source>
         <translation>Il tessuto va collocato sui cartamodelli.</translation>
-    </message>
-    <message>
-        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation>Questo software supporta solo il formato DXF-AAMA. Il file del cartamodello caricato non è DXF-AAMA. Tutte le linee verranno caricate come linee di base.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
@@ -1058,7 +1055,7 @@
     </message>
     <message>
         <source>Please place on a 3D Buttonhole.</source>
-        <translation>Collocare su un'asola 3D.</translation>
+        <translation>Collocare su un&apos;asola 3D.</translation>
     </message>
     <message>
         <source>Texture must be placed on patterns.</source>
@@ -1121,12 +1118,16 @@
         <translation>Impossibile caricare il file AMX. Non contiene alcun pezzo che possa essere creato.</translation>
     </message>
     <message>
-        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Questo passaggio ricrea il tessuto del capo, il che elimina la sua animazione registrata; Annulla non recupera la registrazione. Continuare?</translation>
     </message>
     <message>
         <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
         <translation>Impossibile tagliare i cartamodelli. Regolare la linea di taglio (linea interna).</translation>
+    </message>
+    <message>
+        <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA.</source>
+        <translation>Questo software supporta solo il formato DXF-AAMA. Il file del cartamodello caricato non è DXF-AAMA.</translation>
     </message>
 </context>
 <context>
@@ -1200,8 +1201,8 @@
         <translation>Il file cache di punti ha la versione %1; si legge solo la versione 1.</translation>
     </message>
     <message>
-        <source>The point cache file's header is damaged.</source>
-        <translation>L'intestazione del file cache di punti è danneggiata.</translation>
+        <source>The point cache file&apos;s header is damaged.</source>
+        <translation>L&apos;intestazione del file cache di punti è danneggiata.</translation>
     </message>
     <message>
         <source>The point cache file ends before its last sample.</source>
@@ -1309,7 +1310,7 @@
     </message>
     <message>
         <source>Failed to load Accessory.</source>
-        <translation>Impossibile caricare l'accessorio.</translation>
+        <translation>Impossibile caricare l&apos;accessorio.</translation>
     </message>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -1341,15 +1342,15 @@
     </message>
     <message>
         <source>Invalid Avatar Hair file path.</source>
-        <translation>Percorso del file capelli dell'avatar non valido.</translation>
+        <translation>Percorso del file capelli dell&apos;avatar non valido.</translation>
     </message>
     <message>
         <source>Invalid Avatar Left Shoe file path.</source>
-        <translation>Percorso del file scarpa sinistra dell'avatar non valido.</translation>
+        <translation>Percorso del file scarpa sinistra dell&apos;avatar non valido.</translation>
     </message>
     <message>
         <source>Invalid Avatar Right Shoe file path.</source>
-        <translation>Percorso del file scarpa destra dell'avatar non valido.</translation>
+        <translation>Percorso del file scarpa destra dell&apos;avatar non valido.</translation>
     </message>
     <message>
         <source>Invalid Avatar Size file path.</source>
@@ -1369,7 +1370,7 @@
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
-        <translation>Impossibile leggere il meta file dell'avatar - avatarModelPath</translation>
+        <translation>Impossibile leggere il meta file dell&apos;avatar - avatarModelPath</translation>
     </message>
     <message>
         <source>No Avatar found.</source>
@@ -1389,11 +1390,11 @@
     </message>
     <message>
         <source>Failed to Load Avatar - No Body Skin Controller.</source>
-        <translation>Impossibile caricare l'avatar - nessun controller della pelle del corpo.</translation>
+        <translation>Impossibile caricare l&apos;avatar - nessun controller della pelle del corpo.</translation>
     </message>
     <message>
         <source>Failed to Load Avatar.</source>
-        <translation>Impossibile caricare l'avatar.</translation>
+        <translation>Impossibile caricare l&apos;avatar.</translation>
     </message>
     <message>
         <source>Load FBX file</source>
@@ -1409,7 +1410,7 @@
     </message>
     <message>
         <source>Failed to load file. Difference in vertex count. Please check if the vertex counts of Object and Vertex Cache are same.</source>
-        <translation>Impossibile caricare il file. Numero di vertici diverso. Verificare che l'oggetto e la cache dei vertici abbiano lo stesso numero di vertici.</translation>
+        <translation>Impossibile caricare il file. Numero di vertici diverso. Verificare che l&apos;oggetto e la cache dei vertici abbiano lo stesso numero di vertici.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -1431,7 +1432,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Il tempo iniziale o finale contiene un valore negativo.
 Per questi tempi sono ammessi solo valori non negativi.
 Per spostare i valori su valori non negativi, premere SÌ.
-Altrimenti premere NO e l'importazione verrà interrotta.</translation>
+Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to load XML file. The input data is invalid.</source>
@@ -1470,15 +1471,15 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>File danneggiato.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
         <translation>Questo file è stato creato con una versione molto vecchia. Per sicurezza, drappeggiare di nuovo i cartamodelli con la funzione «Inizializza posizionamento cartamodelli» se includono forme interne come tasche o bottoni.</translation>
     </message>
     <message>
         <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
-        <translation>Impossibile adattare il capo all'avatar. Dati taglia avatar non trovati. Caricare i dati taglia avatar.</translation>
+        <translation>Impossibile adattare il capo all&apos;avatar. Dati taglia avatar non trovati. Caricare i dati taglia avatar.</translation>
     </message>
     <message>
-        <source>The garment's pieces could not be written.</source>
+        <source>The garment&apos;s pieces could not be written.</source>
         <translation>Non è stato possibile scrivere i pezzi del capo.</translation>
     </message>
     <message>
@@ -1499,7 +1500,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to save ZPAC file on Header Creation</source>
-        <translation>Impossibile salvare il file ZPAC durante la creazione dell'intestazione</translation>
+        <translation>Impossibile salvare il file ZPAC durante la creazione dell&apos;intestazione</translation>
     </message>
     <message>
         <source>These files could not be found and were left out of the saved garment:</source>
@@ -1529,7 +1530,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Incompatible with the current Avatar.</source>
-        <translation>Non compatibile con l'avatar attuale.</translation>
+        <translation>Non compatibile con l&apos;avatar attuale.</translation>
     </message>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
@@ -1569,7 +1570,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
-        <translation>Caricamento non riuscito. Non è un file di capo: è un'immagine (%1).</translation>
+        <translation>Caricamento non riuscito. Non è un file di capo: è un&apos;immagine (%1).</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a text file.</source>
@@ -1589,14 +1590,14 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
-        <translation>Caricamento non riuscito. Non è un file di capo: l'archivio non contiene alcun capo.</translation>
+        <translation>Caricamento non riuscito. Non è un file di capo: l&apos;archivio non contiene alcun capo.</translation>
     </message>
     <message>
-        <source>The garment's first record is cut short or damaged.</source>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
         <translation>Il primo record del capo è troncato o danneggiato.</translation>
     </message>
     <message>
-        <source>The garment's save history is damaged.</source>
+        <source>The garment&apos;s save history is damaged.</source>
         <translation>La cronologia dei salvataggi del capo è danneggiata.</translation>
     </message>
     <message>
@@ -1613,7 +1614,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Il file presente viene mantenuto così com'era.</translation>
+        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
     </message>
     <message>
         <source>Failed to read the Project file - %1</source>
@@ -1621,11 +1622,11 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to load the scene prop.</source>
-        <translation>Impossibile caricare l'oggetto di scena.</translation>
+        <translation>Impossibile caricare l&apos;oggetto di scena.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation>Il file è troncato: termina prima dell'ultimo dei %1 fotogrammi indicati dalla sua intestazione.</translation>
+        <translation>Il file è troncato: termina prima dell&apos;ultimo dei %1 fotogrammi indicati dalla sua intestazione.</translation>
     </message>
     <message>
         <source>This is not an accessory file: it is a .%1 file.</source>
@@ -1633,7 +1634,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Its mapping file %1 does not fit the avatar.</source>
-        <translation>Il suo file di mappatura %1 non si adatta all'avatar.</translation>
+        <translation>Il suo file di mappatura %1 non si adatta all&apos;avatar.</translation>
     </message>
 </context>
 <context>
@@ -1666,7 +1667,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     <name>Shape2D</name>
     <message>
         <source>The selected internal lines must form one continuous line.</source>
-        <translation>Le linee interne selezionate devono formare un'unica linea continua.</translation>
+        <translation>Le linee interne selezionate devono formare un&apos;unica linea continua.</translation>
     </message>
     <message>
         <source>The internal line must intersect the pattern boundary.</source>
@@ -1742,8 +1743,8 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>Caricamento non riuscito. File danneggiato. Nessuna faccetta del file STL ha tre vertici distinti.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
-        <translation>Caricamento non riuscito. File danneggiato. Il file STL termina all'interno di una faccetta: nessun ciclo è chiuso da «endloop».</translation>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>Caricamento non riuscito. File danneggiato. Il file STL termina all&apos;interno di una faccetta: nessun ciclo è chiuso da «endloop».</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
@@ -1762,7 +1763,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>Caricamento non riuscito. Con questa scala di importazione la mesh supererebbe i 10 km.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
         <translation>Caricamento non riuscito. Il file STL è troncato: termina prima della riga «endsolid».</translation>
     </message>
     <message>
@@ -1797,7 +1798,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Il file presente viene mantenuto così com'era.</translation>
+        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
     </message>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
@@ -1835,7 +1836,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The program has experienced an unexpected error and needs to close. We are sorry for the inconvenience. Please send the bug report to Support to resolve the problem (E11000).</source>
-        <translation>Il programma ha riscontrato un errore imprevisto e deve chiudersi. Ci scusiamo per l'inconveniente. Inviare la segnalazione di errore all'assistenza per risolvere il problema (E11000).</translation>
+        <translation>Il programma ha riscontrato un errore imprevisto e deve chiudersi. Ci scusiamo per l&apos;inconveniente. Inviare la segnalazione di errore all&apos;assistenza per risolvere il problema (E11000).</translation>
     </message>
 </context>
 <context>
@@ -1846,7 +1847,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The archive could not be started.</source>
-        <translation>Impossibile creare l'archivio.</translation>
+        <translation>Impossibile creare l&apos;archivio.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
@@ -1858,54 +1859,54 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>%1 could not be stored.</source>
-        <translation>Impossibile aggiungere %1 all'archivio.</translation>
+        <translation>Impossibile aggiungere %1 all&apos;archivio.</translation>
     </message>
     <message>
         <source>The archive could not be finished.</source>
-        <translation>Impossibile completare l'archivio.</translation>
+        <translation>Impossibile completare l&apos;archivio.</translation>
     </message>
     <message>
         <source>Its content would take more room than the disk has free.</source>
         <translation>Il contenuto occuperebbe più spazio di quello libero sul disco.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
     </message>
     <message>
         <source>Its archive holds no file.</source>
-        <translation>L'archivio non contiene alcun file.</translation>
+        <translation>L&apos;archivio non contiene alcun file.</translation>
     </message>
     <message>
         <source>Its archive names no file the program may take out of it.</source>
-        <translation>L'archivio non indica alcun file che il programma possa estrarre.</translation>
+        <translation>L&apos;archivio non indica alcun file che il programma possa estrarre.</translation>
     </message>
     <message>
         <source>Its archive cannot be read: the file is cut short or damaged.</source>
-        <translation>Impossibile leggere l'archivio: il file è troncato o danneggiato.</translation>
+        <translation>Impossibile leggere l&apos;archivio: il file è troncato o danneggiato.</translation>
     </message>
     <message>
         <source>A part of its archive is damaged.</source>
-        <translation>Una parte dell'archivio è danneggiata.</translation>
+        <translation>Una parte dell&apos;archivio è danneggiata.</translation>
     </message>
     <message>
         <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
-        <translation>L'archivio contiene più di %1 file, più di quanti il programma ne prenda da un solo file.</translation>
+        <translation>L&apos;archivio contiene più di %1 file, più di quanti il programma ne prenda da un solo file.</translation>
     </message>
     <message>
         <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
-        <translation>L'archivio si decomprime in più di %1, più di quanto il programma prenda da un solo file.</translation>
+        <translation>L&apos;archivio si decomprime in più di %1, più di quanto il programma prenda da un solo file.</translation>
     </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
     <message>
         <source>Joint Index 0 is less than zero.</source>
-        <translation>L'indice del giunto 0 è minore di zero.</translation>
+        <translation>L&apos;indice del giunto 0 è minore di zero.</translation>
     </message>
     <message>
         <source>Joint Index 1 is less than zero.</source>
-        <translation>L'indice del giunto 1 è minore di zero.</translation>
+        <translation>L&apos;indice del giunto 1 è minore di zero.</translation>
     </message>
 </context>
 <context>
@@ -1946,7 +1947,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>Il file è troncato: termina prima del suo contenuto.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program's temporary folder.</source>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
         <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
     </message>
     <message>
@@ -1991,7 +1992,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>la sezione ENTITIES</translation>
     </message>
     <message>
-        <source>the block "%1"</source>
+        <source>the block &quot;%1&quot;</source>
         <translation>il blocco «%1»</translation>
     </message>
     <message>
@@ -1999,16 +2000,16 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>Il file è danneggiato in %1: %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>La taglia base %1 non è tra le taglie del file; viene presa %2 al suo posto.</translation>
     </message>
     <message>
-        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>Con questa scala di importazione il cartamodello arriverebbe a %1 m dall'origine del disegno, oltre i 10 km entro cui sta qualsiasi capo.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>Con questa scala di importazione il cartamodello arriverebbe a %1 m dall&apos;origine del disegno, oltre i 10 km entro cui sta qualsiasi capo.</translation>
     </message>
     <message>
-        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Il cartamodello arriva a %1 m dall'origine del disegno, oltre i 10 km entro cui sta qualsiasi capo. Il file è in un'unità diversa dal millimetro?</translation>
+        <source>The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Il cartamodello arriva a %1 m dall&apos;origine del disegno, oltre i 10 km entro cui sta qualsiasi capo. Il file è in un&apos;unità diversa dal millimetro?</translation>
     </message>
     <message>
         <source>The file holds no DXF section.</source>
@@ -2054,7 +2055,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>Pezzo %1</translation>
     </message>
     <message>
-        <source>"%1": %2.</source>
+        <source>&quot;%1&quot;: %2.</source>
         <translation>«%1»: %2.</translation>
     </message>
     <message>
@@ -2069,15 +2070,15 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
+        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
         <translation>«%1» non ha la taglia %2: lì mantiene la forma della taglia base.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
         <translation>Taglia %1 di «%2»: il contorno non corrisponde a quello della taglia base; lì il pezzo mantiene la forma della taglia base.</translation>
     </message>
     <message>
-        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
+        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
         <translation>Taglia %1 di «%2»: alcune linee interne non corrispondono a quelle della taglia base; lì mantengono la loro forma.</translation>
     </message>
 </context>
@@ -2107,39 +2108,39 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     <name>Velira::ImageLibrary</name>
     <message>
         <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
-        <translation>Impossibile creare l'immagine del punto: la lunghezza del punto e lo spessore del filo devono essere maggiori di zero, e la spaziatura tra i punti non deve essere minore di zero.</translation>
+        <translation>Impossibile creare l&apos;immagine del punto: la lunghezza del punto e lo spessore del filo devono essere maggiori di zero, e la spaziatura tra i punti non deve essere minore di zero.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made: no picture is given.</source>
-        <translation>Impossibile creare l'immagine del punto: non è indicata alcuna immagine.</translation>
+        <translation>Impossibile creare l&apos;immagine del punto: non è indicata alcuna immagine.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
-        <translation>Impossibile creare l'immagine del punto: l'immagine %1 non esiste.</translation>
+        <translation>Impossibile creare l&apos;immagine del punto: l&apos;immagine %1 non esiste.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
-        <translation>Impossibile creare l'immagine del punto da %1: non è un tipo di immagine che il programma sa leggere.</translation>
+        <translation>Impossibile creare l&apos;immagine del punto da %1: non è un tipo di immagine che il programma sa leggere.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
-        <translation>Impossibile creare l'immagine del punto da %1: l'immagine non può essere letta; il file potrebbe essere danneggiato.</translation>
+        <translation>Impossibile creare l&apos;immagine del punto da %1: l&apos;immagine non può essere letta; il file potrebbe essere danneggiato.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
-        <translation>Impossibile creare l'immagine del punto da %1 con questa lunghezza del punto e questo spessore del filo: sarebbe troppo grande, o troppo piccola per essere mostrata.</translation>
+        <translation>Impossibile creare l&apos;immagine del punto da %1 con questa lunghezza del punto e questo spessore del filo: sarebbe troppo grande, o troppo piccola per essere mostrata.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
-        <translation>Impossibile creare l'immagine del punto da %1: le immagini a %2 bit per pixel non possono essere usate. Salvare l'immagine con 8 bit per canale di colore e sceglierla di nuovo.</translation>
+        <translation>Impossibile creare l&apos;immagine del punto da %1: le immagini a %2 bit per pixel non possono essere usate. Salvare l&apos;immagine con 8 bit per canale di colore e sceglierla di nuovo.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
-        <translation>Impossibile creare l'immagine del punto da %1: i suoi colori non possono essere convertiti.</translation>
+        <translation>Impossibile creare l&apos;immagine del punto da %1: i suoi colori non possono essere convertiti.</translation>
     </message>
     <message>
         <source>The stitch picture cannot be saved as %1.</source>
-        <translation>Impossibile salvare l'immagine del punto come %1.</translation>
+        <translation>Impossibile salvare l&apos;immagine del punto come %1.</translation>
     </message>
 </context>
 <context>
@@ -2150,12 +2151,12 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
-        <translation>Impossibile scrivere l'immagine.</translation>
+        <translation>Impossibile scrivere l&apos;immagine.</translation>
     </message>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 It is damaged or cut short, or larger than the program takes.</source>
-        <translation>Impossibile caricare l'immagine «%1».
+        <translation>Impossibile caricare l&apos;immagine «%1».
 È danneggiata o troncata, oppure più grande di quanto il programma accetti.</translation>
     </message>
 </context>
@@ -2217,11 +2218,11 @@ It is damaged or cut short, or larger than the program takes.</source>
     <name>Velira::TemporaryFolders</name>
     <message>
         <source>There is no space left in the temporary folder path. Please free some space or select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
-        <translation>Non c'è più spazio nella cartella temporanea. Liberare spazio o selezionare un'altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
+        <translation>Non c&apos;è più spazio nella cartella temporanea. Liberare spazio o selezionare un&apos;altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
     </message>
     <message>
         <source>Permission access denied to the temporary folder path. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
-        <translation>Accesso negato alla cartella temporanea. Selezionare un'altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
+        <translation>Accesso negato alla cartella temporanea. Selezionare un&apos;altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
     </message>
     <message>
         <source>Temp Folder</source>
@@ -2239,14 +2240,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture "%1".
+        <source>Failed to load the picture &quot;%1&quot;.
 File not found.</source>
-        <translation>Impossibile caricare l'immagine «%1».
+        <translation>Impossibile caricare l&apos;immagine «%1».
 File non trovato.</translation>
     </message>
     <message>
-        <source>The picture's colour is left as it was.</source>
-        <translation>Il colore dell'immagine resta com'era.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>Il colore dell&apos;immagine resta com&apos;era.</translation>
     </message>
     <message>
         <source>No relief is made from it.</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>موافق</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>عدم الإظهار مرة أخرى</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>عدم الإظهار مرة أخرى</translation>
     </message>
 </context>
@@ -1922,12 +1923,12 @@
         <translation>نوع التنقل</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
-        <translation>أفقي (360")</translation>
+        <source>Horizontal (360&quot;)</source>
+        <translation>أفقي (360&quot;)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
-        <translation>أفقي &amp; عمودي (720")</translation>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
+        <translation>أفقي &amp; عمودي (720&quot;)</translation>
     </message>
     <message>
         <source>Option</source>
@@ -1969,7 +1970,7 @@
         <translation>التدوير</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>بلا تدوير</translation>
     </message>
     <message>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>عدم الإظهار مرة أخرى</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>الجديد في VD5</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>عدم الإظهار مرة أخرى</translation>
     </message>
 </context>
@@ -3811,7 +3812,7 @@
         <translation>حفظ ملف</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>فشل حفظ ملف STP. تعذّر العثور على خصائص نمط الدرزة المحدد.</translation>
     </message>
     <message>
@@ -3888,9 +3889,9 @@
         <translation>ملفات اللوحة (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
-        <translation>فشل تحميل لوحة الألوان "%1".
+        <translation>فشل تحميل لوحة الألوان &quot;%1&quot;.
 %2</translation>
     </message>
     <message>
@@ -3898,7 +3899,7 @@
         <translation>الملف ليس ملف عينات: لا يبدأ بالإصدار 1 ولا بالإصدار 2.</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>عدد الكتل في ملف العينات تالف.</translation>
     </message>
     <message>
@@ -3932,12 +3933,12 @@
         <translation>نسخ إلى اللوحة المخصصة</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
-        <translation>اختر "جديد" لحذف عينات الألوان المخصصة الحالية.</translation>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
+        <translation>اختر &quot;جديد&quot; لحذف عينات الألوان المخصصة الحالية.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
-        <translation>اختر "إضافة" للاحتفاظ بعينات الألوان المخصصة الحالية.</translation>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
+        <translation>اختر &quot;إضافة&quot; للاحتفاظ بعينات الألوان المخصصة الحالية.</translation>
     </message>
 </context>
 <context>
@@ -3978,12 +3979,12 @@
         <translation>إعادة ضبط اللوحة المخصصة</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
-        <translation>اختر "جديد" لحذف عينات الألوان الحالية.</translation>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
+        <translation>اختر &quot;جديد&quot; لحذف عينات الألوان الحالية.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
-        <translation>اختر "إضافة" للاحتفاظ بعينات الألوان الحالية.</translation>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
+        <translation>اختر &quot;إضافة&quot; للاحتفاظ بعينات الألوان الحالية.</translation>
     </message>
     <message>
         <source>LAB color type is not supported.</source>
@@ -4066,8 +4067,8 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
-        <translation> اضغط "+" لإضافة علامات تبويب.</translation>
+        <source> Press &quot;+&quot; to add tabs.</source>
+        <translation> اضغط &quot;+&quot; لإضافة علامات تبويب.</translation>
     </message>
 </context>
 <context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>انتهى البرنامج بشكل غير متوقع في آخر تشغيل له، وكُتب تقرير عطل (%1). يحتوي التقرير على إصدار البرنامج وموضع حدوث العطل فيه فقط، ولا شيء من عملك.
@@ -4618,47 +4619,47 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>تعذّرت قراءته.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
-        <translation>"%1" خيار اختبار، لا يعمل إلا من سطر أوامر البرنامج نفسه.</translation>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot; خيار اختبار، لا يعمل إلا من سطر أوامر البرنامج نفسه.</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
-        <translation>"%1" ليس من الخيارات التي يسلّمها تشغيل لاحق.</translation>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot; ليس من الخيارات التي يسلّمها تشغيل لاحق.</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
-        <translation>"%1" ليس المسار الكامل لملف موجود.</translation>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot; ليس المسار الكامل لملف موجود.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
-        <translation>يحتاج "%1" إلى المسار الكامل لملف موجود، لا "%2".</translation>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى المسار الكامل لملف موجود، لا &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
-        <translation>يحتاج "%1" إلى المسار الكامل لملف ملبس (.zpac) أو PacX (.pacx) في مجلد موجود، لا "%2".</translation>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى المسار الكامل لملف ملبس (.zpac) أو PacX (.pacx) في مجلد موجود، لا &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
-        <translation>يحتاج "%1" مع "-Save_Images_In_8Directions" إلى المسار الكامل لمجلد موجود، لا "%2".</translation>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; مع &quot;-Save_Images_In_8Directions&quot; إلى المسار الكامل لمجلد موجود، لا &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
-        <translation>يحتاج "%1" إلى المسار الكامل لملف صورة (.png, .jpg, ...) في مجلد موجود، لا "%2".</translation>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى المسار الكامل لملف صورة (.png, .jpg, ...) في مجلد موجود، لا &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
-        <translation>يحتاج "%1" إلى عددين صحيحين من %2 إلى %3، لا "%4".</translation>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى عددين صحيحين من %2 إلى %3، لا &quot;%4&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
-        <translation>يحتاج "%1" إلى عدد من %2 إلى %3، لا "%4".</translation>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى عدد من %2 إلى %3، لا &quot;%4&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
-        <translation>يحتاج "%1" إلى 2 أو 8 أو 25 مقاسًا من أربعة أرقام لكل منها، لا "%2".</translation>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى 2 أو 8 أو 25 مقاسًا من أربعة أرقام لكل منها، لا &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>لم يُنفَّذ سطر أوامر البرنامج: %1</translation>
     </message>
     <message>
@@ -4666,12 +4667,12 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>يطلب فتح أكثر من %1 ملف.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
-        <translation>"%1" خيار اختبار، والوسائط التي تليه ليست تلك التي يأخذها.</translation>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot; خيار اختبار، والوسائط التي تليه ليست تلك التي يأخذها.</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
-        <translation>"%1" ليس خيارًا من خيارات البرنامج.</translation>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot; ليس خيارًا من خيارات البرنامج.</translation>
     </message>
 </context>
 <context>
@@ -4715,19 +4716,19 @@ Open it in the web browser?</source>
         <translation>أحد وسائطه فارغ.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>لم يُنفَّذ سطر أوامر البرنامج: %1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
-        <translation>"%1" ليس خيارًا يأخذه البرنامج بعد "%2".</translation>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; ليس خيارًا يأخذه البرنامج بعد &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
-        <translation>تعذّر الحصول على مجلد تشغيل خاص بهذا المستخدم: لا يحدد XDG_RUNTIME_DIR مجلدًا صالحًا للاستخدام، والمجلد الموجود في المجلد المؤقت "%1" مفقود أو مشترك أو يخص مستخدمًا آخر.</translation>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>تعذّر الحصول على مجلد تشغيل خاص بهذا المستخدم: لا يحدد XDG_RUNTIME_DIR مجلدًا صالحًا للاستخدام، والمجلد الموجود في المجلد المؤقت &quot;%1&quot; مفقود أو مشترك أو يخص مستخدمًا آخر.</translation>
     </message>
 </context>
 <context>
@@ -5086,8 +5087,8 @@ Open it in the web browser?</source>
         <translation>تحويل إلى مثلثات</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
-        <translation>تم تغيير جودة المحاكاة إلى "اكتمل" للحصول على حركة عالية الجودة.</translation>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
+        <translation>تم تغيير جودة المحاكاة إلى &quot;اكتمل&quot; للحصول على حركة عالية الجودة.</translation>
     </message>
     <message>
         <source>Please arrange the patterns within the designated dimensions of the fabric.</source>
@@ -5471,8 +5472,8 @@ Do you want to replace them?</source>
         <translation>المجلد %1 غير موجود. هل تريد الانتقال إلى مجلد المستخدم</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
-        <translation>يحتاج خط الفصل إلى رقم، وليس "%1". يبقى على %2.</translation>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>يحتاج خط الفصل إلى رقم، وليس &quot;%1&quot;. يبقى على %2.</translation>
     </message>
     <message>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
@@ -5487,7 +5488,7 @@ Do you want to replace them?</source>
         <translation>الصورة أكبر من أن تُحفظ في الذاكرة.</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>تعذّر عرض صورة أحد المناظر أو قراءتها مرة أخرى.</translation>
     </message>
 </context>
@@ -7897,7 +7898,7 @@ Do you want to replace them?</source>
         <translation>جارٍ إنشاء فيديو المعاينة...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>تعذّر حفظ ملف الفيديو. لا يوجد برنامج ترميز.</translation>
     </message>
     <message>
@@ -7908,12 +7909,12 @@ Do you want to replace them?</source>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
-        <translation>لم يتم تعيين موقع ويب لهذا التثبيت، لذا لا يمكن فتح الصفحة. يحدد التثبيت موقعه بالسطر "site : &lt;host&gt;" في %1.</translation>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
+        <translation>لم يتم تعيين موقع ويب لهذا التثبيت، لذا لا يمكن فتح الصفحة. يحدد التثبيت موقعه بالسطر &quot;site : &lt;host&gt;&quot; في %1.</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
-        <translation>العنوان الذي يحدده هذا التثبيت للصفحة ليس عنوان ويب، لذا لا يمكن فتح الصفحة. العناوين هي الأسطر "key : value" في %1.</translation>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
+        <translation>العنوان الذي يحدده هذا التثبيت للصفحة ليس عنوان ويب، لذا لا يمكن فتح الصفحة. العناوين هي الأسطر &quot;key : value&quot; في %1.</translation>
     </message>
 </context>
 <context>

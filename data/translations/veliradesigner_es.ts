@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>No volver a mostrar</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>No volver a mostrar</translation>
     </message>
 </context>
@@ -1922,11 +1923,11 @@
         <translation>Tipo de navegación</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
+        <source>Horizontal (360&quot;)</source>
         <translation>Horizontal (360°)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
         <translation>Horizontal y vertical (720°)</translation>
     </message>
     <message>
@@ -1969,7 +1970,7 @@
         <translation>Rotación</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>No girar</translation>
     </message>
     <message>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>No volver a mostrar</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>NOVEDADES DE VD5</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>No volver a mostrar</translation>
     </message>
 </context>
@@ -3811,7 +3812,7 @@
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>Error al guardar el archivo STP. No se encontró la propiedad de estilo de puntada seleccionada.</translation>
     </message>
     <message>
@@ -3888,9 +3889,9 @@
         <translation>Archivos de paleta (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
-        <translation>Error al cargar la paleta "%1".
+        <translation>Error al cargar la paleta &quot;%1&quot;.
 %2</translation>
     </message>
     <message>
@@ -3898,7 +3899,7 @@
         <translation>El archivo no es un archivo de muestras: no empieza ni por la versión 1 ni por la 2.</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>El número de bloques del archivo de muestras está dañado.</translation>
     </message>
     <message>
@@ -3932,11 +3933,11 @@
         <translation>Copiar a la paleta personalizada</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
         <translation>Elija «Nuevo» para eliminar las muestras de color personalizadas existentes.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
         <translation>Elija «Añadir» para conservar las muestras de color personalizadas existentes.</translation>
     </message>
 </context>
@@ -3978,11 +3979,11 @@
         <translation>Restablecer paleta personalizada</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
         <translation>Elija «Nuevo» para eliminar las muestras de color existentes.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
         <translation>Elija «Añadir» para conservar las muestras de color existentes.</translation>
     </message>
     <message>
@@ -4066,7 +4067,7 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
+        <source> Press &quot;+&quot; to add tabs.</source>
         <translation> Pulse «+» para añadir pestañas.</translation>
     </message>
 </context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>El programa se cerró de forma inesperada la última vez que se ejecutó y se escribió un informe de fallo (%1). Contiene la versión del programa y el lugar del programa donde ocurrió el fallo, nada de su trabajo.
@@ -4618,47 +4619,47 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>no se pudo leer.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
         <translation>«%1» es una opción de prueba, que solo se ejecuta desde la propia línea de comandos del programa.</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
         <translation>«%1» no es una de las opciones que transmite un inicio posterior.</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
         <translation>«%1» no es la ruta completa de un archivo existente.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
         <translation>«%1» necesita la ruta completa de un archivo existente, no «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
         <translation>«%1» necesita la ruta completa de un archivo de prenda (.zpac) o PacX (.pacx) en una carpeta existente, no «%2».</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
         <translation>«%1» con «-Save_Images_In_8Directions» necesita la ruta completa de una carpeta existente, no «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
         <translation>«%1» necesita la ruta completa de un archivo de imagen (.png, .jpg, ...) en una carpeta existente, no «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
         <translation>«%1» necesita dos números enteros de %2 a %3, no «%4».</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
         <translation>«%1» necesita un número de %2 a %3, no «%4».</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>«%1» necesita 2, 8 o 25 tallas de cuatro dígitos cada una, no «%2».</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>No se ejecuta la línea de comandos del programa: %1</translation>
     </message>
     <message>
@@ -4666,11 +4667,11 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>pide abrir más de %1 archivos.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
         <translation>«%1» es una opción de prueba, y los argumentos que la siguen no son los que admite.</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
+        <source>&quot;%1&quot; is not an option of the program.</source>
         <translation>«%1» no es una opción del programa.</translation>
     </message>
 </context>
@@ -4715,19 +4716,19 @@ Open it in the web browser?</source>
         <translation>uno de sus argumentos está vacío.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>No se ejecuta la línea de comandos del programa: %1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
         <translation>«%1» no es una opción que el programa admita después de «%2».</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
-        <translation>no se pudo obtener una carpeta de ejecución propia de este usuario: XDG_RUNTIME_DIR no indica ninguna utilizable, y la de la carpeta temporal "%1" falta, es compartida o pertenece a otro usuario.</translation>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>no se pudo obtener una carpeta de ejecución propia de este usuario: XDG_RUNTIME_DIR no indica ninguna utilizable, y la de la carpeta temporal &quot;%1&quot; falta, es compartida o pertenece a otro usuario.</translation>
     </message>
 </context>
 <context>
@@ -5086,7 +5087,7 @@ Open it in the web browser?</source>
         <translation>Triangular</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
         <translation>La calidad de simulación ha cambiado a «Completa» para una animación de alta calidad.</translation>
     </message>
     <message>
@@ -5459,7 +5460,7 @@ Do you want to replace them?</source>
         <translation>La carpeta %1 no existe. ¿Desea pasar a la carpeta de usuario?</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
         <translation>La línea de demarcación necesita un número, no «%1». Se queda en %2.</translation>
     </message>
     <message>
@@ -5475,7 +5476,7 @@ Do you want to replace them?</source>
         <translation>La imagen es demasiado grande para caber en la memoria.</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>No se pudo representar ni volver a leer la imagen de una vista.</translation>
     </message>
 </context>
@@ -7885,7 +7886,7 @@ Do you want to replace them?</source>
         <translation>Creando el vídeo de vista previa...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>No se puede guardar el archivo de vídeo: no hay códec.</translation>
     </message>
     <message>
@@ -7896,11 +7897,11 @@ Do you want to replace them?</source>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
         <translation>Esta instalación no tiene ningún sitio web definido, por lo que no se puede abrir la página. Una instalación indica su sitio con la línea «site : &lt;host&gt;» en %1.</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
         <translation>La dirección que esta instalación da para la página no es una dirección web, por lo que no se puede abrir la página. Las direcciones son las líneas «clave : valor» de %1.</translation>
     </message>
 </context>

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>AnimationEditor</name>
     <message>
         <source>ANIMATION EDITOR</source>
-        <translation>ÉDITEUR D'ANIMATION</translation>
+        <translation>ÉDITEUR D&apos;ANIMATION</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -24,7 +25,7 @@
     </message>
     <message>
         <source>Animation Editor</source>
-        <translation>Éditeur d'animation</translation>
+        <translation>Éditeur d&apos;animation</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -48,11 +49,11 @@
     </message>
     <message>
         <source>Display Unit</source>
-        <translation>Unité d'affichage</translation>
+        <translation>Unité d&apos;affichage</translation>
     </message>
     <message>
         <source>Frame Stepping</source>
-        <translation>Pas d'images</translation>
+        <translation>Pas d&apos;images</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -64,7 +65,7 @@
     </message>
     <message>
         <source>The end frame value should be higher than the start frame value.</source>
-        <translation>L'image de fin doit être supérieure à l'image de début.</translation>
+        <translation>L&apos;image de fin doit être supérieure à l&apos;image de début.</translation>
     </message>
     <message>
         <source>Real Time</source>
@@ -110,7 +111,7 @@
     </message>
     <message>
         <source>Element Count</source>
-        <translation>Nombre d'éléments</translation>
+        <translation>Nombre d&apos;éléments</translation>
     </message>
     <message>
         <source>Matrix</source>
@@ -206,7 +207,7 @@
     </message>
     <message>
         <source>Bind Position</source>
-        <translation>Position d'attache</translation>
+        <translation>Position d&apos;attache</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -217,7 +218,7 @@
     <name>CloseButton</name>
     <message>
         <source>Close Tab</source>
-        <translation>Fermer l'onglet</translation>
+        <translation>Fermer l&apos;onglet</translation>
     </message>
 </context>
 <context>
@@ -267,7 +268,7 @@
     </message>
     <message>
         <source>Avatar ID List</source>
-        <translation>Liste des ID d'avatars</translation>
+        <translation>Liste des ID d&apos;avatars</translation>
     </message>
     <message>
         <source>Skin Texture</source>
@@ -291,7 +292,7 @@
     </message>
     <message>
         <source>Accessory File (*.dae)</source>
-        <translation>Fichier d'accessoire (*.dae)</translation>
+        <translation>Fichier d&apos;accessoire (*.dae)</translation>
     </message>
     <message>
         <source>Invalid COLLADA File Path</source>
@@ -311,15 +312,15 @@
     </message>
     <message>
         <source>Create accessory meta file</source>
-        <translation>Créer le fichier méta de l'accessoire</translation>
+        <translation>Créer le fichier méta de l&apos;accessoire</translation>
     </message>
     <message>
         <source>Create accessory file</source>
-        <translation>Créer le fichier d'accessoire</translation>
+        <translation>Créer le fichier d&apos;accessoire</translation>
     </message>
     <message>
         <source>Failed to save zacs file.</source>
-        <translation>Échec de l'enregistrement du fichier zacs.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier zacs.</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -331,7 +332,7 @@
     </message>
     <message>
         <source>Accessory Maker</source>
-        <translation>Créateur d'accessoires</translation>
+        <translation>Créateur d&apos;accessoires</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -355,14 +356,14 @@
     </message>
     <message>
         <source>No temporary folder could be made for it.</source>
-        <translation>Aucun dossier temporaire n'a pu être créé pour lui.</translation>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour lui.</translation>
     </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
     <message>
         <source>No avatar size data found.</source>
-        <translation>Aucune donnée de taille d'avatar trouvée.</translation>
+        <translation>Aucune donnée de taille d&apos;avatar trouvée.</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -414,19 +415,19 @@
     </message>
     <message>
         <source>To Neck</source>
-        <translation>Jusqu'au cou</translation>
+        <translation>Jusqu&apos;au cou</translation>
     </message>
     <message>
         <source>To Waist</source>
-        <translation>Jusqu'à la taille</translation>
+        <translation>Jusqu&apos;à la taille</translation>
     </message>
     <message>
         <source>To Hip</source>
-        <translation>Jusqu'aux hanches</translation>
+        <translation>Jusqu&apos;aux hanches</translation>
     </message>
     <message>
         <source>To Knee</source>
-        <translation>Jusqu'au genou</translation>
+        <translation>Jusqu&apos;au genou</translation>
     </message>
     <message>
         <source>Head</source>
@@ -514,7 +515,7 @@
     </message>
     <message>
         <source>Avatar Editor</source>
-        <translation>Éditeur d'avatar</translation>
+        <translation>Éditeur d&apos;avatar</translation>
     </message>
     <message>
         <source>Unit  </source>
@@ -546,7 +547,7 @@
     </message>
     <message>
         <source>Avatar Size File</source>
-        <translation>Fichier de taille d'avatar</translation>
+        <translation>Fichier de taille d&apos;avatar</translation>
     </message>
     <message>
         <source>OPEN</source>
@@ -558,18 +559,18 @@
     </message>
     <message>
         <source>AVATAR STYLE</source>
-        <translation>STYLE D'AVATAR</translation>
+        <translation>STYLE D&apos;AVATAR</translation>
     </message>
     <message>
         <source>AVATAR SIZE</source>
-        <translation>TAILLE D'AVATAR</translation>
+        <translation>TAILLE D&apos;AVATAR</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Ne plus afficher</translation>
     </message>
     <message>
@@ -593,11 +594,11 @@
     </message>
     <message>
         <source>Invalid Joint Index: </source>
-        <translation>Indice d'articulation non valide : </translation>
+        <translation>Indice d&apos;articulation non valide : </translation>
     </message>
     <message>
         <source>Select Body first.</source>
-        <translation>Sélectionnez d'abord le corps.</translation>
+        <translation>Sélectionnez d&apos;abord le corps.</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -617,7 +618,7 @@
     </message>
     <message>
         <source>Load Avatar Size File</source>
-        <translation>Charger un fichier de taille d'avatar</translation>
+        <translation>Charger un fichier de taille d&apos;avatar</translation>
     </message>
     <message>
         <source>Main Skin Controller</source>
@@ -657,11 +658,11 @@
     </message>
     <message>
         <source>Joint Index List</source>
-        <translation>Liste des indices d'articulation</translation>
+        <translation>Liste des indices d&apos;articulation</translation>
     </message>
     <message>
         <source>Avatar Joint List</source>
-        <translation>Liste des articulations de l'avatar</translation>
+        <translation>Liste des articulations de l&apos;avatar</translation>
     </message>
     <message>
         <source>Vertex Count</source>
@@ -669,19 +670,19 @@
     </message>
     <message>
         <source>Joint Index 0</source>
-        <translation>Indice d'articulation 0</translation>
+        <translation>Indice d&apos;articulation 0</translation>
     </message>
     <message>
         <source>Joint Name 0</source>
-        <translation>Nom d'articulation 0</translation>
+        <translation>Nom d&apos;articulation 0</translation>
     </message>
     <message>
         <source>Joint Index 1</source>
-        <translation>Indice d'articulation 1</translation>
+        <translation>Indice d&apos;articulation 1</translation>
     </message>
     <message>
         <source>Joint Name 1</source>
-        <translation>Nom d'articulation 1</translation>
+        <translation>Nom d&apos;articulation 1</translation>
     </message>
     <message>
         <source>Width Index</source>
@@ -693,7 +694,7 @@
     </message>
     <message>
         <source>All measurements shoulde be given in milimeter as the default unit is milimeter.</source>
-        <translation>Toutes les mesures doivent être saisies en millimètres, l'unité par défaut étant le millimètre.</translation>
+        <translation>Toutes les mesures doivent être saisies en millimètres, l&apos;unité par défaut étant le millimètre.</translation>
     </message>
     <message>
         <source>Create</source>
@@ -733,7 +734,7 @@
     </message>
     <message>
         <source>Avatar Size Loader</source>
-        <translation>Chargeur de taille d'avatar</translation>
+        <translation>Chargeur de taille d&apos;avatar</translation>
     </message>
     <message>
         <source>Fix First Joint</source>
@@ -756,7 +757,7 @@
     </message>
     <message>
         <source>SAVE IMAGE</source>
-        <translation>ENREGISTRER L'IMAGE</translation>
+        <translation>ENREGISTRER L&apos;IMAGE</translation>
     </message>
     <message>
         <source>New Colorway</source>
@@ -890,7 +891,7 @@
     <name>DialogFormatBackground</name>
     <message>
         <source>Background Image</source>
-        <translation>Image d'arrière-plan</translation>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
 </context>
 <context>
@@ -901,7 +902,7 @@
     </message>
     <message>
         <source>Show Shadow</source>
-        <translation>Afficher l'ombre</translation>
+        <translation>Afficher l&apos;ombre</translation>
     </message>
     <message>
         <source>Use Shader</source>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Ne plus afficher</translation>
     </message>
 </context>
@@ -1040,7 +1041,7 @@
     </message>
     <message>
         <source>Specify HQRender EXE File</source>
-        <translation>Indiquer l'exécutable HQRender</translation>
+        <translation>Indiquer l&apos;exécutable HQRender</translation>
     </message>
     <message>
         <source>EXE File (*.exe)</source>
@@ -1048,7 +1049,7 @@
     </message>
     <message>
         <source>Specify Output Image</source>
-        <translation>Indiquer l'image de sortie</translation>
+        <translation>Indiquer l&apos;image de sortie</translation>
     </message>
     <message>
         <source>PNG File (*.png)</source>
@@ -1056,18 +1057,18 @@
     </message>
     <message>
         <source>Invalid HQRender Executable path</source>
-        <translation>Chemin de l'exécutable HQRender non valide</translation>
+        <translation>Chemin de l&apos;exécutable HQRender non valide</translation>
     </message>
     <message>
         <source>No output image path specified. Please specify the output image path.</source>
-        <translation>Aucun chemin d'image de sortie indiqué. Veuillez indiquer le chemin de l'image de sortie.</translation>
+        <translation>Aucun chemin d&apos;image de sortie indiqué. Veuillez indiquer le chemin de l&apos;image de sortie.</translation>
     </message>
 </context>
 <context>
     <name>DialogImportDXF</name>
     <message>
         <source>DXF Import Options</source>
-        <translation>Options d'importation DXF</translation>
+        <translation>Options d&apos;importation DXF</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -1130,7 +1131,7 @@
     <name>DialogImportOBJ</name>
     <message>
         <source>Animation data will be ignored if multiple objects are exported.</source>
-        <translation>Les données d'animation seront ignorées si plusieurs objets sont exportés.</translation>
+        <translation>Les données d&apos;animation seront ignorées si plusieurs objets sont exportés.</translation>
     </message>
     <message>
         <source>Material data will be ignored if a single object is exported.</source>
@@ -1500,7 +1501,7 @@
     </message>
     <message>
         <source>AutoSave Folder</source>
-        <translation>Dossier d'enregistrement automatique</translation>
+        <translation>Dossier d&apos;enregistrement automatique</translation>
     </message>
     <message>
         <source>Temp Folder</source>
@@ -1640,7 +1641,7 @@
     </message>
     <message>
         <source>Show Shadow</source>
-        <translation>Afficher l'ombre</translation>
+        <translation>Afficher l&apos;ombre</translation>
     </message>
     <message>
         <source>Use Normal Map</source>
@@ -1872,11 +1873,11 @@
     </message>
     <message>
         <source>Default AxisY Position</source>
-        <translation>Position par défaut sur l'axe Y</translation>
+        <translation>Position par défaut sur l&apos;axe Y</translation>
     </message>
     <message>
         <source>Default AxisX Angle</source>
-        <translation>Angle par défaut sur l'axe X</translation>
+        <translation>Angle par défaut sur l&apos;axe X</translation>
     </message>
     <message>
         <source>Gizmo</source>
@@ -1922,11 +1923,11 @@
         <translation>Type de navigation</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
+        <source>Horizontal (360&quot;)</source>
         <translation>Horizontal (360°)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
         <translation>Horizontal &amp; vertical (720°)</translation>
     </message>
     <message>
@@ -1969,7 +1970,7 @@
         <translation>Rotation</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>Ne pas pivoter</translation>
     </message>
     <message>
@@ -2073,7 +2074,7 @@
     </message>
     <message>
         <source>Failed to get a picture from the Webcam.</source>
-        <translation>Impossible d'obtenir une image de la webcam.</translation>
+        <translation>Impossible d&apos;obtenir une image de la webcam.</translation>
     </message>
 </context>
 <context>
@@ -2195,18 +2196,18 @@
     <name>FinderView</name>
     <message>
         <source>The folder assigned to Favorites does not exist.  The contents of the folder cannot be viewed.</source>
-        <translation>Le dossier attribué aux Favoris n'existe pas.  Son contenu ne peut pas être affiché.</translation>
+        <translation>Le dossier attribué aux Favoris n&apos;existe pas.  Son contenu ne peut pas être affiché.</translation>
     </message>
 </context>
 <context>
     <name>FinderViewFileProvider</name>
     <message>
         <source>Cannot move to the root folder.</source>
-        <translation>Impossible d'aller au dossier racine.</translation>
+        <translation>Impossible d&apos;aller au dossier racine.</translation>
     </message>
     <message>
         <source>No read permission.</source>
-        <translation>Pas d'autorisation de lecture.</translation>
+        <translation>Pas d&apos;autorisation de lecture.</translation>
     </message>
     <message>
         <source>Please drop image files onto a pattern.</source>
@@ -2277,7 +2278,7 @@
     </message>
     <message>
         <source>Morphing Frame Count</source>
-        <translation>Nombre d'images du morphing</translation>
+        <translation>Nombre d&apos;images du morphing</translation>
     </message>
     <message>
         <source>24</source>
@@ -2431,7 +2432,7 @@
     <name>PageMaterial</name>
     <message>
         <source>Use Same Material as Front</source>
-        <translation>Même matière que l'endroit</translation>
+        <translation>Même matière que l&apos;endroit</translation>
     </message>
     <message>
         <source>Texture</source>
@@ -2451,11 +2452,11 @@
     </message>
     <message>
         <source>Shadow Intensity</source>
-        <translation>Intensité de l'ombre</translation>
+        <translation>Intensité de l&apos;ombre</translation>
     </message>
     <message>
         <source>Shadow Brightness</source>
-        <translation>Luminosité de l'ombre</translation>
+        <translation>Luminosité de l&apos;ombre</translation>
     </message>
     <message>
         <source>Color</source>
@@ -2475,7 +2476,7 @@
     </message>
     <message>
         <source>Emission Color</source>
-        <translation>Couleur d'émission</translation>
+        <translation>Couleur d&apos;émission</translation>
     </message>
     <message>
         <source>Diffuse Color</source>
@@ -2582,7 +2583,7 @@
     </message>
     <message>
         <source>Failed to save the file.</source>
-        <translation>Échec de l'enregistrement du fichier.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier.</translation>
     </message>
 </context>
 <context>
@@ -2803,7 +2804,7 @@
     </message>
     <message>
         <source>When Layer settings are applied to patterns, they will be indicated in fluorescent green. Once the garments are draped in the desired order, please change the Layer values back to 0 for stable Simulation. </source>
-        <translation>Les patrons auxquels des réglages de couche sont appliqués sont signalés en vert fluo. Une fois les vêtements drapés dans l'ordre voulu, remettez les valeurs de couche à 0 pour une simulation stable. </translation>
+        <translation>Les patrons auxquels des réglages de couche sont appliqués sont signalés en vert fluo. Une fois les vêtements drapés dans l&apos;ordre voulu, remettez les valeurs de couche à 0 pour une simulation stable. </translation>
     </message>
     <message>
         <source> (Once the desired Simulation has been achieved, returning the Layer values back to 0 will not effect the drape of the garment.)</source>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Ne plus afficher</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>NOUVEAU DANS VD5</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Ne plus afficher</translation>
     </message>
 </context>
@@ -3038,7 +3039,7 @@
     </message>
     <message>
         <source>Element Type</source>
-        <translation>Type d'élément</translation>
+        <translation>Type d&apos;élément</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -3078,15 +3079,15 @@
     </message>
     <message>
         <source>Wrap Direction</source>
-        <translation>Sens d'enroulement</translation>
+        <translation>Sens d&apos;enroulement</translation>
     </message>
     <message>
         <source>Joint Name 0</source>
-        <translation>Nom d'articulation 0</translation>
+        <translation>Nom d&apos;articulation 0</translation>
     </message>
     <message>
         <source>Joint Name 1</source>
-        <translation>Nom d'articulation 1</translation>
+        <translation>Nom d&apos;articulation 1</translation>
     </message>
     <message>
         <source>Radius X</source>
@@ -3222,7 +3223,7 @@
     </message>
     <message>
         <source>Object Type</source>
-        <translation>Type d'objet</translation>
+        <translation>Type d&apos;objet</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -3285,11 +3286,11 @@
     <name>QtView2D</name>
     <message>
         <source>Assigning textures is only avaiilable in Simulation mode.</source>
-        <translation>L'application de textures n'est possible qu'en mode Simulation.</translation>
+        <translation>L&apos;application de textures n&apos;est possible qu&apos;en mode Simulation.</translation>
     </message>
     <message>
         <source>Internal shapes should be placed inside a pattern.</source>
-        <translation>Les formes internes doivent être placées à l'intérieur d'un patron.</translation>
+        <translation>Les formes internes doivent être placées à l&apos;intérieur d&apos;un patron.</translation>
     </message>
     <message>
         <source>Add Graphic</source>
@@ -3305,7 +3306,7 @@
     </message>
     <message>
         <source>A circle needs a diameter greater than 0.</source>
-        <translation>Le diamètre d'un cercle doit être supérieur à 0.</translation>
+        <translation>Le diamètre d&apos;un cercle doit être supérieur à 0.</translation>
     </message>
 </context>
 <context>
@@ -3316,7 +3317,7 @@
     </message>
     <message>
         <source>Avatar motion has been interrupted. Restart the motion?</source>
-        <translation>Le mouvement de l'avatar a été interrompu. Relancer le mouvement ?</translation>
+        <translation>Le mouvement de l&apos;avatar a été interrompu. Relancer le mouvement ?</translation>
     </message>
     <message>
         <source>Garment simulation is currently turned off. Do you want to Simulate?</source>
@@ -3324,7 +3325,7 @@
     </message>
     <message>
         <source>Assigning textures is only avaiilable in Simulation mode.</source>
-        <translation>L'application de textures n'est possible qu'en mode Simulation.</translation>
+        <translation>L&apos;application de textures n&apos;est possible qu&apos;en mode Simulation.</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -3343,11 +3344,11 @@
     </message>
     <message>
         <source>Failed Saving Image</source>
-        <translation>Échec de l'enregistrement de l'image</translation>
+        <translation>Échec de l&apos;enregistrement de l&apos;image</translation>
     </message>
     <message>
         <source>The render window draws with the external renderer %1, which is not installed: it was looked for at %2.</source>
-        <translation>La fenêtre de rendu utilise le moteur de rendu externe %1, qui n'est pas installé : il a été cherché dans %2.</translation>
+        <translation>La fenêtre de rendu utilise le moteur de rendu externe %1, qui n&apos;est pas installé : il a été cherché dans %2.</translation>
     </message>
 </context>
 <context>
@@ -3358,7 +3359,7 @@
     </message>
     <message>
         <source>Image Size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -3394,7 +3395,7 @@
     </message>
     <message>
         <source>Antialiasing Samples</source>
-        <translation>Échantillons d'anticrénelage</translation>
+        <translation>Échantillons d&apos;anticrénelage</translation>
     </message>
     <message>
         <source>Max GI Bounce</source>
@@ -3410,7 +3411,7 @@
     </message>
     <message>
         <source>Use Secondary Irradiance Cache</source>
-        <translation>Utiliser le cache d'irradiance secondaire</translation>
+        <translation>Utiliser le cache d&apos;irradiance secondaire</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -3425,7 +3426,7 @@
     <name>SaveOption</name>
     <message>
         <source>Animation Save</source>
-        <translation>Enregistrement de l'animation</translation>
+        <translation>Enregistrement de l&apos;animation</translation>
     </message>
     <message>
         <source>Entire Region</source>
@@ -3588,11 +3589,11 @@
     </message>
     <message>
         <source>CG Finish Condition</source>
-        <translation>Condition d'arrêt CG</translation>
+        <translation>Condition d&apos;arrêt CG</translation>
     </message>
     <message>
         <source>CG Iteration Count</source>
-        <translation>Nombre d'itérations CG</translation>
+        <translation>Nombre d&apos;itérations CG</translation>
     </message>
     <message>
         <source>CG Residual</source>
@@ -3600,11 +3601,11 @@
     </message>
     <message>
         <source>Self Collision Iteration Count</source>
-        <translation>Itérations d'auto-collision</translation>
+        <translation>Itérations d&apos;auto-collision</translation>
     </message>
     <message>
         <source>Air Damping</source>
-        <translation>Amortissement de l'air</translation>
+        <translation>Amortissement de l&apos;air</translation>
     </message>
     <message>
         <source>Gravity</source>
@@ -3648,7 +3649,7 @@
     </message>
     <message>
         <source>Avoidance Stiffness</source>
-        <translation>Rigidité d'évitement</translation>
+        <translation>Rigidité d&apos;évitement</translation>
     </message>
     <message>
         <source>Proximity Detection</source>
@@ -3804,15 +3805,15 @@
     </message>
     <message>
         <source>Failed to save due to multiple selections. Only select one item.</source>
-        <translation>Échec de l'enregistrement : plusieurs éléments sont sélectionnés. N'en sélectionnez qu'un.</translation>
+        <translation>Échec de l&apos;enregistrement : plusieurs éléments sont sélectionnés. N&apos;en sélectionnez qu&apos;un.</translation>
     </message>
     <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
-        <translation>Échec de l'enregistrement du fichier STP. La propriété de style de point sélectionnée est introuvable.</translation>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
+        <translation>Échec de l&apos;enregistrement du fichier STP. La propriété de style de point sélectionnée est introuvable.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3858,7 +3859,7 @@
     <name>VLColorSwatchChip</name>
     <message>
         <source>Color Swatch Name</source>
-        <translation>Nom de l'échantillon de couleur</translation>
+        <translation>Nom de l&apos;échantillon de couleur</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3869,11 +3870,11 @@
     <name>VLColorSwatchFileReader</name>
     <message>
         <source>The swatch file ends inside colour %1.</source>
-        <translation>Le fichier d'échantillons se termine au milieu de la couleur %1.</translation>
+        <translation>Le fichier d&apos;échantillons se termine au milieu de la couleur %1.</translation>
     </message>
     <message>
         <source>The swatch file is too large.</source>
-        <translation>Le fichier d'échantillons est trop volumineux.</translation>
+        <translation>Le fichier d&apos;échantillons est trop volumineux.</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -3888,22 +3889,22 @@
         <translation>Fichiers de palette (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
         <translation>Échec du chargement de la palette « %1 ».
 %2</translation>
     </message>
     <message>
         <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
-        <translation>Le fichier n'est pas un fichier d'échantillons : il ne commence ni par la version 1 ni par la version 2.</translation>
+        <translation>Le fichier n&apos;est pas un fichier d&apos;échantillons : il ne commence ni par la version 1 ni par la version 2.</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
-        <translation>Le nombre de blocs du fichier d'échantillons est endommagé.</translation>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>Le nombre de blocs du fichier d&apos;échantillons est endommagé.</translation>
     </message>
     <message>
         <source>LAB color type is not supported.</source>
-        <translation>Le type de couleur LAB n'est pas pris en charge.</translation>
+        <translation>Le type de couleur LAB n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <source>It holds no colour this program can show.</source>
@@ -3911,18 +3912,18 @@
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation>Le dossier n'existe pas.</translation>
+        <translation>Le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The folder cannot be written to.</source>
-        <translation>Impossible d'écrire dans le dossier.</translation>
+        <translation>Impossible d&apos;écrire dans le dossier.</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
     <message>
         <source>LAB color type is not supported.</source>
-        <translation>Le type de couleur LAB n'est pas pris en charge.</translation>
+        <translation>Le type de couleur LAB n&apos;est pas pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -3932,11 +3933,11 @@
         <translation>Copier dans la palette personnalisée</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
         <translation>Choisissez « Nouveau » pour supprimer les échantillons de couleur personnalisés existants.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
         <translation>Choisissez « Ajouter » pour conserver les échantillons de couleur personnalisés existants.</translation>
     </message>
 </context>
@@ -3978,16 +3979,16 @@
         <translation>Réinitialiser la palette personnalisée</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
         <translation>Choisissez « Nouveau » pour supprimer les échantillons de couleur existants.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
         <translation>Choisissez « Ajouter » pour conserver les échantillons de couleur existants.</translation>
     </message>
     <message>
         <source>LAB color type is not supported.</source>
-        <translation>Le type de couleur LAB n'est pas pris en charge.</translation>
+        <translation>Le type de couleur LAB n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <source>Success to save ACO file.</source>
@@ -3995,7 +3996,7 @@
     </message>
     <message>
         <source>Failed to save ACO file. Try again.</source>
-        <translation>Échec de l'enregistrement du fichier ACO. Réessayez.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier ACO. Réessayez.</translation>
     </message>
     <message>
         <source>Resetting the Custom Palette will delete existing color swatches.</source>
@@ -4066,7 +4067,7 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
+        <source> Press &quot;+&quot; to add tabs.</source>
         <translation> Appuyez sur « + » pour ajouter des onglets.</translation>
     </message>
 </context>
@@ -4100,25 +4101,25 @@
     </message>
     <message>
         <source>The web service named no download page.</source>
-        <translation>Le service web n'a indiqué aucune page de téléchargement.</translation>
+        <translation>Le service web n&apos;a indiqué aucune page de téléchargement.</translation>
     </message>
 </context>
 <context>
     <name>Velira::CommentBalloon</name>
     <message>
         <source>3D Window does not exist</source>
-        <translation>La fenêtre 3D n'existe pas</translation>
+        <translation>La fenêtre 3D n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
-        <translation>Le programme s'est arrêté de façon inattendue lors de sa dernière exécution, et un rapport de plantage a été écrit (%1). Il contient la version du programme et l'endroit du programme où le plantage s'est produit, rien de votre travail.
+        <translation>Le programme s&apos;est arrêté de façon inattendue lors de sa dernière exécution, et un rapport de plantage a été écrit (%1). Il contient la version du programme et l&apos;endroit du programme où le plantage s&apos;est produit, rien de votre travail.
 
-Envoyer le rapport de plantage à l'éditeur pour aider à corriger le problème ?</translation>
+Envoyer le rapport de plantage à l&apos;éditeur pour aider à corriger le problème ?</translation>
     </message>
 </context>
 <context>
@@ -4350,7 +4351,7 @@ Envoyer le rapport de plantage à l'éditeur pour aider à corriger le problème
     </message>
     <message>
         <source>Avatar Size + Joint Rotation &amp;&amp; Position</source>
-        <translation>Taille d'avatar + rotation &amp;&amp; position des articulations</translation>
+        <translation>Taille d&apos;avatar + rotation &amp;&amp; position des articulations</translation>
     </message>
     <message>
         <source>Joint Rotation</source>
@@ -4428,7 +4429,7 @@ Envoyer le rapport de plantage à l'éditeur pour aider à corriger le problème
     <name>Velira::DialogSelectSize</name>
     <message>
         <source>Multiple Sizes selected - Select only one size.</source>
-        <translation>Plusieurs tailles sélectionnées - n'en sélectionnez qu'une.</translation>
+        <translation>Plusieurs tailles sélectionnées - n&apos;en sélectionnez qu&apos;une.</translation>
     </message>
     <message>
         <source>No Size selected - Select a Size.</source>
@@ -4521,7 +4522,7 @@ Envoyer le rapport de plantage à l'éditeur pour aider à corriger le problème
     </message>
     <message>
         <source>Avatar Window size</source>
-        <translation>Taille de la fenêtre de l'avatar</translation>
+        <translation>Taille de la fenêtre de l&apos;avatar</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -4611,74 +4612,74 @@ Envoyer le rapport de plantage à l'éditeur pour aider à corriger le problème
     <name>Velira::HandedOverCommandLine</name>
     <message>
         <source>The command line of a later start of the program is not carried out: %1</source>
-        <translation>La ligne de commande d'un démarrage ultérieur du programme n'est pas exécutée : %1</translation>
+        <translation>La ligne de commande d&apos;un démarrage ultérieur du programme n&apos;est pas exécutée : %1</translation>
     </message>
     <message>
         <source>it could not be read.</source>
-        <translation>elle n'a pas pu être lue.</translation>
+        <translation>elle n&apos;a pas pu être lue.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
-        <translation>« %1 » est une option de test, qui ne s'exécute que depuis la ligne de commande du programme lui-même.</translation>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>« %1 » est une option de test, qui ne s&apos;exécute que depuis la ligne de commande du programme lui-même.</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
-        <translation>« %1 » ne fait pas partie des options qu'un démarrage ultérieur transmet.</translation>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>« %1 » ne fait pas partie des options qu&apos;un démarrage ultérieur transmet.</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
-        <translation>« %1 » n'est pas le chemin complet d'un fichier existant.</translation>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>« %1 » n&apos;est pas le chemin complet d&apos;un fichier existant.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
-        <translation>« %1 » demande le chemin complet d'un fichier existant, et non « %2 ».</translation>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>« %1 » demande le chemin complet d&apos;un fichier existant, et non « %2 ».</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
-        <translation>« %1 » demande le chemin complet d'un fichier de vêtement (.zpac) ou PacX (.pacx) dans un dossier existant, et non « %2 ».</translation>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>« %1 » demande le chemin complet d&apos;un fichier de vêtement (.zpac) ou PacX (.pacx) dans un dossier existant, et non « %2 ».</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
-        <translation>« %1 » avec « -Save_Images_In_8Directions » demande le chemin complet d'un dossier existant, et non « %2 ».</translation>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>« %1 » avec « -Save_Images_In_8Directions » demande le chemin complet d&apos;un dossier existant, et non « %2 ».</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
-        <translation>« %1 » demande le chemin complet d'un fichier image (.png, .jpg, ...) dans un dossier existant, et non « %2 ».</translation>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>« %1 » demande le chemin complet d&apos;un fichier image (.png, .jpg, ...) dans un dossier existant, et non « %2 ».</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
         <translation>« %1 » demande deux nombres entiers de %2 à %3, et non « %4 ».</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
         <translation>« %1 » demande un nombre de %2 à %3, et non « %4 ».</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>« %1 » demande 2, 8 ou 25 tailles de quatre chiffres chacune, et non « %2 ».</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
-        <translation>La ligne de commande du programme n'est pas exécutée : %1</translation>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>La ligne de commande du programme n&apos;est pas exécutée : %1</translation>
     </message>
     <message>
         <source>it asks for more than %1 files to be opened.</source>
-        <translation>elle demande l'ouverture de plus de %1 fichiers.</translation>
+        <translation>elle demande l&apos;ouverture de plus de %1 fichiers.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
-        <translation>« %1 » est une option de test, et les arguments qui la suivent ne sont pas ceux qu'elle prend.</translation>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>« %1 » est une option de test, et les arguments qui la suivent ne sont pas ceux qu&apos;elle prend.</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
-        <translation>« %1 » n'est pas une option du programme.</translation>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>« %1 » n&apos;est pas une option du programme.</translation>
     </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>
-        <translation>Le programme est déjà en cours d'exécution.</translation>
+        <translation>Le programme est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>The web service has a page for you:
@@ -4688,7 +4689,7 @@ Open it in the web browser?</source>
         <translation>Le service web a une page pour vous :
 %1
 
-L'ouvrir dans le navigateur ?</translation>
+L&apos;ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
@@ -4696,7 +4697,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>it is longer than the %1 KB one start may hand over.</source>
-        <translation>elle dépasse les %1 Ko qu'un démarrage peut transmettre.</translation>
+        <translation>elle dépasse les %1 Ko qu&apos;un démarrage peut transmettre.</translation>
     </message>
     <message>
         <source>the program that answered belongs to another user.</source>
@@ -4704,30 +4705,30 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>it did not answer. It may be ending; start the program again once it has.</source>
-        <translation>il n'a pas répondu. Il est peut-être en train de se fermer ; redémarrez le programme une fois qu'il l'est.</translation>
+        <translation>il n&apos;a pas répondu. Il est peut-être en train de se fermer ; redémarrez le programme une fois qu&apos;il l&apos;est.</translation>
     </message>
     <message>
         <source>The command line was not handed over to the running program: %1</source>
-        <translation>La ligne de commande n'a pas été transmise au programme en cours : %1</translation>
+        <translation>La ligne de commande n&apos;a pas été transmise au programme en cours : %1</translation>
     </message>
     <message>
         <source>one of its arguments is empty.</source>
-        <translation>l'un de ses arguments est vide.</translation>
+        <translation>l&apos;un de ses arguments est vide.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
-        <translation>La ligne de commande du programme n'est pas exécutée : %1</translation>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>La ligne de commande du programme n&apos;est pas exécutée : %1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
-        <translation>« %1 » n'est pas une option que le programme prend après « %2 ».</translation>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>« %1 » n&apos;est pas une option que le programme prend après « %2 ».</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
-        <translation>aucun dossier d'exécution propre à cet utilisateur n'a pu être obtenu : XDG_RUNTIME_DIR n'en désigne aucun d'utilisable, et celui du dossier temporaire « %1 » est absent, partagé ou appartient à un autre utilisateur.</translation>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>aucun dossier d&apos;exécution propre à cet utilisateur n&apos;a pu être obtenu : XDG_RUNTIME_DIR n&apos;en désigne aucun d&apos;utilisable, et celui du dossier temporaire « %1 » est absent, partagé ou appartient à un autre utilisateur.</translation>
     </message>
 </context>
 <context>
@@ -4745,11 +4746,11 @@ L'ouvrir dans le navigateur ?</translation>
     <name>Velira::SendDefaultDataToServer</name>
     <message>
         <source>No web service is set up to receive reports.</source>
-        <translation>Aucun service web n'est configuré pour recevoir les rapports.</translation>
+        <translation>Aucun service web n&apos;est configuré pour recevoir les rapports.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation>Le fichier %1 n'a pas pu être lu.</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu.</translation>
     </message>
 </context>
 <context>
@@ -4783,99 +4784,99 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Simulation Toolbar</source>
-        <translation>Barre d'outils Simulation</translation>
+        <translation>Barre d&apos;outils Simulation</translation>
     </message>
     <message>
         <source>Selection Toolbar</source>
-        <translation>Barre d'outils Sélection</translation>
+        <translation>Barre d&apos;outils Sélection</translation>
     </message>
     <message>
         <source>Basting Toolbar</source>
-        <translation>Barre d'outils Bâti</translation>
+        <translation>Barre d&apos;outils Bâti</translation>
     </message>
     <message>
         <source>Arrangement Toolbar</source>
-        <translation>Barre d'outils Placement</translation>
+        <translation>Barre d&apos;outils Placement</translation>
     </message>
     <message>
         <source>Motion Toolbar</source>
-        <translation>Barre d'outils Mouvement</translation>
+        <translation>Barre d&apos;outils Mouvement</translation>
     </message>
     <message>
         <source>Avatar Tape Toolbar</source>
-        <translation>Barre d'outils Mètre ruban d'avatar</translation>
+        <translation>Barre d&apos;outils Mètre ruban d&apos;avatar</translation>
     </message>
     <message>
         <source>Measurement Toolbar</source>
-        <translation>Barre d'outils Mesure</translation>
+        <translation>Barre d&apos;outils Mesure</translation>
     </message>
     <message>
         <source>3D Pattern Edit Toolbar</source>
-        <translation>Barre d'outils Modification 3D du patron</translation>
+        <translation>Barre d&apos;outils Modification 3D du patron</translation>
     </message>
     <message>
         <source>3D Sewing Toolbar</source>
-        <translation>Barre d'outils Couture 3D</translation>
+        <translation>Barre d&apos;outils Couture 3D</translation>
     </message>
     <message>
         <source>Textures/Graphics Toolbar</source>
-        <translation>Barre d'outils Textures/graphiques</translation>
+        <translation>Barre d&apos;outils Textures/graphiques</translation>
     </message>
     <message>
         <source>Press Toolbar</source>
-        <translation>Barre d'outils Repassage</translation>
+        <translation>Barre d&apos;outils Repassage</translation>
     </message>
     <message>
         <source>Piping Toolbar</source>
-        <translation>Barre d'outils Passepoil</translation>
+        <translation>Barre d&apos;outils Passepoil</translation>
     </message>
     <message>
         <source>Button Toolbar</source>
-        <translation>Barre d'outils Bouton</translation>
+        <translation>Barre d&apos;outils Bouton</translation>
     </message>
     <message>
         <source>Capture Toolbar</source>
-        <translation>Barre d'outils Capture</translation>
+        <translation>Barre d&apos;outils Capture</translation>
     </message>
     <message>
         <source>3D Baseline Toolbar</source>
-        <translation>Barre d'outils Ligne de base 3D</translation>
+        <translation>Barre d&apos;outils Ligne de base 3D</translation>
     </message>
     <message>
         <source>Sketch Toolbar</source>
-        <translation>Barre d'outils Croquis</translation>
+        <translation>Barre d&apos;outils Croquis</translation>
     </message>
     <message>
         <source>Pattern Toolbar</source>
-        <translation>Barre d'outils Patron</translation>
+        <translation>Barre d&apos;outils Patron</translation>
     </message>
     <message>
         <source>Sublayer Toolbar</source>
-        <translation>Barre d'outils Sous-couche</translation>
+        <translation>Barre d&apos;outils Sous-couche</translation>
     </message>
     <message>
         <source>UV Toolbar</source>
-        <translation>Barre d'outils UV</translation>
+        <translation>Barre d&apos;outils UV</translation>
     </message>
     <message>
         <source>Sewing Toolbar</source>
-        <translation>Barre d'outils Couture</translation>
+        <translation>Barre d&apos;outils Couture</translation>
     </message>
     <message>
         <source>Seam Tape Toolbar</source>
-        <translation>Barre d'outils Ruban de couture</translation>
+        <translation>Barre d&apos;outils Ruban de couture</translation>
     </message>
     <message>
         <source>Topstitch Toolbar</source>
-        <translation>Barre d'outils Surpiqûre</translation>
+        <translation>Barre d&apos;outils Surpiqûre</translation>
     </message>
     <message>
         <source>Texture/Graphics Toolbar</source>
-        <translation>Barre d'outils Texture/graphiques</translation>
+        <translation>Barre d&apos;outils Texture/graphiques</translation>
     </message>
     <message>
         <source>Change Size Toolbar</source>
-        <translation>Barre d'outils Changement de taille</translation>
+        <translation>Barre d&apos;outils Changement de taille</translation>
     </message>
     <message>
         <source>Comments</source>
@@ -4895,7 +4896,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Avatar ID: </source>
-        <translation>ID de l'avatar : </translation>
+        <translation>ID de l&apos;avatar : </translation>
     </message>
     <message>
         <source>Using old pose.</source>
@@ -4903,7 +4904,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Video Capture is only available on Simulation and Animation mode.</source>
-        <translation>La capture vidéo n'est disponible qu'en mode Simulation et Animation.</translation>
+        <translation>La capture vidéo n&apos;est disponible qu&apos;en mode Simulation et Animation.</translation>
     </message>
     <message>
         <source>Pin</source>
@@ -4919,11 +4920,11 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Activate Avatar</source>
-        <translation>Activer l'avatar</translation>
+        <translation>Activer l&apos;avatar</translation>
     </message>
     <message>
         <source>Deactivate Avatar</source>
-        <translation>Désactiver l'avatar</translation>
+        <translation>Désactiver l&apos;avatar</translation>
     </message>
     <message>
         <source>Deactivate Wind</source>
@@ -4971,11 +4972,11 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Left Docking Bar</source>
-        <translation>Barre d'ancrage gauche</translation>
+        <translation>Barre d&apos;ancrage gauche</translation>
     </message>
     <message>
         <source>Right Docking Bar</source>
-        <translation>Barre d'ancrage droite</translation>
+        <translation>Barre d&apos;ancrage droite</translation>
     </message>
     <message>
         <source> (Show)</source>
@@ -5086,7 +5087,7 @@ L'ouvrir dans le navigateur ?</translation>
         <translation>Trianguler</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
         <translation>Qualité de simulation passée à « Complète » pour une animation de haute qualité.</translation>
     </message>
     <message>
@@ -5095,15 +5096,15 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Animation is currently being recorded. Changing to the selected mode will stop the recording. Would you like to proceed?</source>
-        <translation>Une animation est en cours d'enregistrement. Passer au mode choisi arrêtera l'enregistrement. Voulez-vous continuer ?</translation>
+        <translation>Une animation est en cours d&apos;enregistrement. Passer au mode choisi arrêtera l&apos;enregistrement. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>This feature is only available in Animation mode. Go to Animation mode?</source>
-        <translation>Cette fonction n'est disponible qu'en mode Animation. Passer en mode Animation ?</translation>
+        <translation>Cette fonction n&apos;est disponible qu&apos;en mode Animation. Passer en mode Animation ?</translation>
     </message>
     <message>
         <source>This feature is only available in Comment mode.  Go to Comment mode?</source>
-        <translation>Cette fonction n'est disponible qu'en mode Commentaire.  Passer en mode Commentaire ?</translation>
+        <translation>Cette fonction n&apos;est disponible qu&apos;en mode Commentaire.  Passer en mode Commentaire ?</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5123,7 +5124,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Another job is still running. Open the file once it has finished.</source>
-        <translation>Une autre tâche est encore en cours. Ouvrez le fichier une fois qu'elle est terminée.</translation>
+        <translation>Une autre tâche est encore en cours. Ouvrez le fichier une fois qu&apos;elle est terminée.</translation>
     </message>
     <message>
         <source>File not found - </source>
@@ -5155,23 +5156,23 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Autosave file exists. Do you want to recover the Autosave file?</source>
-        <translation>Un fichier d'enregistrement automatique existe. Voulez-vous le récupérer ?</translation>
+        <translation>Un fichier d&apos;enregistrement automatique existe. Voulez-vous le récupérer ?</translation>
     </message>
     <message>
         <source>Failed to save Project file: no temporary folder could be made.</source>
-        <translation>Échec de l'enregistrement du projet : aucun dossier temporaire n'a pu être créé.</translation>
+        <translation>Échec de l&apos;enregistrement du projet : aucun dossier temporaire n&apos;a pu être créé.</translation>
     </message>
     <message>
         <source>Failed to save ZPRJ file</source>
-        <translation>Échec de l'enregistrement du fichier ZPRJ</translation>
+        <translation>Échec de l&apos;enregistrement du fichier ZPRJ</translation>
     </message>
     <message>
         <source>These parts could not be written:</source>
-        <translation>Ces parties n'ont pas pu être écrites :</translation>
+        <translation>Ces parties n&apos;ont pas pu être écrites :</translation>
     </message>
     <message>
         <source>Failed to save Project file during compression</source>
-        <translation>Échec de l'enregistrement du projet lors de la compression</translation>
+        <translation>Échec de l&apos;enregistrement du projet lors de la compression</translation>
     </message>
     <message>
         <source>These files could not be found and were left out of the saved project:</source>
@@ -5179,11 +5180,11 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Failed to save thumbnail image file.</source>
-        <translation>Échec de l'enregistrement de la vignette.</translation>
+        <translation>Échec de l&apos;enregistrement de la vignette.</translation>
     </message>
     <message>
         <source>Failed to save ZPrj file - </source>
-        <translation>Échec de l'enregistrement du fichier ZPrj - </translation>
+        <translation>Échec de l&apos;enregistrement du fichier ZPrj - </translation>
     </message>
     <message>
         <source>Property Editor</source>
@@ -5195,7 +5196,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Saving %1 is not available yet.</source>
-        <translation>L'enregistrement de %1 n'est pas encore disponible.</translation>
+        <translation>L&apos;enregistrement de %1 n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -5203,11 +5204,11 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>No write permission. Are you going to move on User Folder</source>
-        <translation>Pas d'autorisation d'écriture. Voulez-vous passer au dossier utilisateur ?</translation>
+        <translation>Pas d&apos;autorisation d&apos;écriture. Voulez-vous passer au dossier utilisateur ?</translation>
     </message>
     <message>
         <source>No animation data found.</source>
-        <translation>Aucune donnée d'animation trouvée.</translation>
+        <translation>Aucune donnée d&apos;animation trouvée.</translation>
     </message>
     <message>
         <source>Invalid Play Region. Reenter the start and end time.</source>
@@ -5215,19 +5216,19 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>The animation was recorded for a garment with other vertex counts and cannot be exported.</source>
-        <translation>L'animation a été enregistrée pour un vêtement ayant un autre nombre de sommets et ne peut pas être exportée.</translation>
+        <translation>L&apos;animation a été enregistrée pour un vêtement ayant un autre nombre de sommets et ne peut pas être exportée.</translation>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation>Dossier d'enregistrement</translation>
+        <translation>Dossier d&apos;enregistrement</translation>
     </message>
     <message>
         <source>No animation data.</source>
-        <translation>Aucune donnée d'animation.</translation>
+        <translation>Aucune donnée d&apos;animation.</translation>
     </message>
     <message>
         <source>Failed to save images.</source>
-        <translation>Échec de l'enregistrement des images.</translation>
+        <translation>Échec de l&apos;enregistrement des images.</translation>
     </message>
     <message>
         <source>Exporting LXO</source>
@@ -5235,15 +5236,15 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Failed to export LXO.</source>
-        <translation>Échec de l'exportation LXO.</translation>
+        <translation>Échec de l&apos;exportation LXO.</translation>
     </message>
     <message>
         <source>No Avatar Data</source>
-        <translation>Aucune donnée d'avatar</translation>
+        <translation>Aucune donnée d&apos;avatar</translation>
     </message>
     <message>
         <source>Save Avatar</source>
-        <translation>Enregistrer l'avatar</translation>
+        <translation>Enregistrer l&apos;avatar</translation>
     </message>
     <message>
         <source>Select Avatar</source>
@@ -5251,39 +5252,39 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Failed to save ZFAB file.</source>
-        <translation>Échec de l'enregistrement du fichier ZFAB.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier ZFAB.</translation>
     </message>
     <message>
         <source>Failed to save SEW file.</source>
-        <translation>Échec de l'enregistrement du fichier SEW.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier SEW.</translation>
     </message>
     <message>
         <source>Failed to save SST file.</source>
-        <translation>Échec de l'enregistrement du fichier SST.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier SST.</translation>
     </message>
     <message>
         <source>Failed to save BTN file.</source>
-        <translation>Échec de l'enregistrement du fichier BTN.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier BTN.</translation>
     </message>
     <message>
         <source>Failed to save. No patterns.</source>
-        <translation>Échec de l'enregistrement. Aucun patron.</translation>
+        <translation>Échec de l&apos;enregistrement. Aucun patron.</translation>
     </message>
     <message>
         <source>Failed to save thumbnail image file</source>
-        <translation>Échec de l'enregistrement de la vignette</translation>
+        <translation>Échec de l&apos;enregistrement de la vignette</translation>
     </message>
     <message>
         <source>Failed Saving Image</source>
-        <translation>Échec de l'enregistrement de l'image</translation>
+        <translation>Échec de l&apos;enregistrement de l&apos;image</translation>
     </message>
     <message>
         <source>File not saved. Do you want to save?</source>
-        <translation>Fichier non enregistré. Voulez-vous l'enregistrer ?</translation>
+        <translation>Fichier non enregistré. Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>No write permission.</source>
-        <translation>Pas d'autorisation d'écriture.</translation>
+        <translation>Pas d&apos;autorisation d&apos;écriture.</translation>
     </message>
     <message>
         <source>Exporting DXF</source>
@@ -5291,7 +5292,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Failed to open. No Avatar.</source>
-        <translation>Échec de l'ouverture. Aucun avatar.</translation>
+        <translation>Échec de l&apos;ouverture. Aucun avatar.</translation>
     </message>
     <message>
         <source>Change Size</source>
@@ -5307,15 +5308,15 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Snapshot is only available when the 3D window is displayed.</source>
-        <translation>L'instantané n'est disponible que lorsque la fenêtre 3D est affichée.</translation>
+        <translation>L&apos;instantané n&apos;est disponible que lorsque la fenêtre 3D est affichée.</translation>
     </message>
     <message>
         <source>Saving Image</source>
-        <translation>Enregistrement de l'image</translation>
+        <translation>Enregistrement de l&apos;image</translation>
     </message>
     <message>
         <source>The snapshot could not be saved to %1.</source>
-        <translation>L'instantané n'a pas pu être enregistré dans %1.</translation>
+        <translation>L&apos;instantané n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
     <message>
         <source>Composition Image</source>
@@ -5323,7 +5324,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>The turntable page has no file name.</source>
-        <translation>La page du plateau tournant n'a pas de nom de fichier.</translation>
+        <translation>La page du plateau tournant n&apos;a pas de nom de fichier.</translation>
     </message>
     <message>
         <source>Failed to create the folder %1.</source>
@@ -5331,7 +5332,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>The frame size %1 x %2 is too small.</source>
-        <translation>La taille d'image %1 x %2 est trop petite.</translation>
+        <translation>La taille d&apos;image %1 x %2 est trop petite.</translation>
     </message>
     <message>
         <source>Saving Turntable</source>
@@ -5343,11 +5344,11 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Failed to render the frame %1 of the turntable.</source>
-        <translation>Impossible de calculer le rendu de l'image %1 du plateau tournant.</translation>
+        <translation>Impossible de calculer le rendu de l&apos;image %1 du plateau tournant.</translation>
     </message>
     <message>
         <source>Failed to save %1.</source>
-        <translation>Impossible d'enregistrer %1.</translation>
+        <translation>Impossible d&apos;enregistrer %1.</translation>
     </message>
     <message>
         <source>This program has no reader for TCO files.</source>
@@ -5363,7 +5364,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Stitch and seam allowance presets are chosen on the property page of a stitch or a seam allowance.</source>
-        <translation>Les préréglages de point et de marge de couture se choisissent dans la page de propriétés d'un point ou d'une marge de couture.</translation>
+        <translation>Les préréglages de point et de marge de couture se choisissent dans la page de propriétés d&apos;un point ou d&apos;une marge de couture.</translation>
     </message>
     <message>
         <source>This program has no reader for files of this kind.</source>
@@ -5383,7 +5384,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>Failed to save PacX file.</source>
-        <translation>Échec de l'enregistrement du fichier PacX.</translation>
+        <translation>Échec de l&apos;enregistrement du fichier PacX.</translation>
     </message>
     <message>
         <source>Save Image File</source>
@@ -5391,7 +5392,7 @@ L'ouvrir dans le navigateur ?</translation>
     </message>
     <message>
         <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
-        <translation>Il n'y a rien à exporter : aucune pièce de vêtement ni forme avec une surface n'est sélectionnée. Aucun fichier n'a été écrit.</translation>
+        <translation>Il n&apos;y a rien à exporter : aucune pièce de vêtement ni forme avec une surface n&apos;est sélectionnée. Aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Written before that: %1</source>
@@ -5409,13 +5410,13 @@ L'ouvrir dans le navigateur ?</translation>
         <source>The export also writes these files beside %1, and they already exist:
 %2
 Do you want to replace them?</source>
-        <translation>L'exportation écrit aussi ces fichiers à côté de %1, et ils existent déjà :
+        <translation>L&apos;exportation écrit aussi ces fichiers à côté de %1, et ils existent déjà :
 %2
 Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Failed to export %1.</source>
-        <translation>Échec de l'exportation de %1.</translation>
+        <translation>Échec de l&apos;exportation de %1.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -5423,7 +5424,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Le fichier qui s'y trouve est conservé tel quel.</translation>
+        <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
     </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
@@ -5435,8 +5436,8 @@ Voulez-vous les remplacer ?</translation>
     <message numerus="yes">
         <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
         <translation>
-            <numerusform>%n ligne de commande de démarrages ultérieurs n'a pas été conservée : elle est arrivée alors que %1 autres attendaient.</numerusform>
-            <numerusform>%n lignes de commande de démarrages ultérieurs n'ont pas été conservées : elles sont arrivées alors que %1 autres attendaient.</numerusform>
+            <numerusform>%n ligne de commande de démarrages ultérieurs n&apos;a pas été conservée : elle est arrivée alors que %1 autres attendaient.</numerusform>
+            <numerusform>%n lignes de commande de démarrages ultérieurs n&apos;ont pas été conservées : elles sont arrivées alors que %1 autres attendaient.</numerusform>
         </translation>
     </message>
     <message>
@@ -5450,33 +5451,33 @@ Voulez-vous les remplacer ?</translation>
     <message numerus="yes">
         <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
         <translation>
-            <numerusform>Seul le premier fichier nommé par la ligne de commande a été ouvert : %n autre fichier ne l'a pas été.</numerusform>
-            <numerusform>Seul le premier fichier nommé par la ligne de commande a été ouvert : %n autres fichiers ne l'ont pas été.</numerusform>
+            <numerusform>Seul le premier fichier nommé par la ligne de commande a été ouvert : %n autre fichier ne l&apos;a pas été.</numerusform>
+            <numerusform>Seul le premier fichier nommé par la ligne de commande a été ouvert : %n autres fichiers ne l&apos;ont pas été.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 does not exist. Are you going to move on User Folder</source>
-        <translation>Le dossier %1 n'existe pas. Voulez-vous passer au dossier utilisateur ?</translation>
+        <translation>Le dossier %1 n&apos;existe pas. Voulez-vous passer au dossier utilisateur ?</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
         <translation>La ligne de démarcation demande un nombre, pas « %1 ». Elle reste à %2.</translation>
     </message>
     <message>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
-        <translation>Le vêtement n'a aucune pièce de patron ; il n'a donc pas été inclus dans le projet enregistré : ses tissus, coloris et styles ne sont pas dans le fichier. Un projet conserve le vêtement dès qu'il a une pièce de patron.</translation>
+        <translation>Le vêtement n&apos;a aucune pièce de patron ; il n&apos;a donc pas été inclus dans le projet enregistré : ses tissus, coloris et styles ne sont pas dans le fichier. Un projet conserve le vêtement dès qu&apos;il a une pièce de patron.</translation>
     </message>
     <message>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
-        <translation>Il n'y a rien à exporter : le vêtement n'a aucune pièce de patron. Aucun fichier n'a été écrit.</translation>
+        <translation>Il n&apos;y a rien à exporter : le vêtement n&apos;a aucune pièce de patron. Aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The picture is too large to be held in memory.</source>
-        <translation>L'image est trop grande pour être tenue en mémoire.</translation>
+        <translation>L&apos;image est trop grande pour être tenue en mémoire.</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
-        <translation>L'image d'une vue n'a pas pu être rendue ou relue.</translation>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
+        <translation>L&apos;image d&apos;une vue n&apos;a pas pu être rendue ou relue.</translation>
     </message>
 </context>
 <context>
@@ -5787,7 +5788,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Delete Selected Pin</source>
-        <translation>Supprimer l'épingle sélectionnée</translation>
+        <translation>Supprimer l&apos;épingle sélectionnée</translation>
     </message>
     <message>
         <source>Delete All Pins</source>
@@ -5799,19 +5800,19 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Attach Pin To Avatar</source>
-        <translation>Attacher l'épingle à l'avatar</translation>
+        <translation>Attacher l&apos;épingle à l&apos;avatar</translation>
     </message>
     <message>
         <source>Attach All Pins To Avatar</source>
-        <translation>Attacher toutes les épingles à l'avatar</translation>
+        <translation>Attacher toutes les épingles à l&apos;avatar</translation>
     </message>
     <message>
         <source>Detach Pin From Avatar</source>
-        <translation>Détacher l'épingle de l'avatar</translation>
+        <translation>Détacher l&apos;épingle de l&apos;avatar</translation>
     </message>
     <message>
         <source>Detach All Pins From Avatar</source>
-        <translation>Détacher toutes les épingles de l'avatar</translation>
+        <translation>Détacher toutes les épingles de l&apos;avatar</translation>
     </message>
     <message>
         <source>Press</source>
@@ -5903,7 +5904,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>    Flip Wrap Direction</source>
-        <translation>    Inverser le sens d'enroulement</translation>
+        <translation>    Inverser le sens d&apos;enroulement</translation>
     </message>
     <message>
         <source>    Superimpose (Under)</source>
@@ -5943,11 +5944,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Deactivate Avatar</source>
-        <translation>Désactiver l'avatar</translation>
+        <translation>Désactiver l&apos;avatar</translation>
     </message>
     <message>
         <source>Edit Avatar Tape</source>
-        <translation>Modifier le mètre ruban d'avatar</translation>
+        <translation>Modifier le mètre ruban d&apos;avatar</translation>
     </message>
     <message>
         <source>Linear Avatar Tape</source>
@@ -5959,11 +5960,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Fit All Tapes To Avatar</source>
-        <translation>Ajuster tous les rubans à l'avatar</translation>
+        <translation>Ajuster tous les rubans à l&apos;avatar</translation>
     </message>
     <message>
         <source>Attach To Avatar Tape</source>
-        <translation>Attacher au mètre ruban d'avatar</translation>
+        <translation>Attacher au mètre ruban d&apos;avatar</translation>
     </message>
     <message>
         <source>Edit Measurement</source>
@@ -5991,11 +5992,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Avatar Editor</source>
-        <translation>Éditeur d'avatar</translation>
+        <translation>Éditeur d&apos;avatar</translation>
     </message>
     <message>
         <source>Avatar Size Loader</source>
-        <translation>Chargeur de taille d'avatar</translation>
+        <translation>Chargeur de taille d&apos;avatar</translation>
     </message>
     <message>
         <source>Reset Joints</source>
@@ -6007,7 +6008,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Avatar Properties</source>
-        <translation>Propriétés de l'avatar</translation>
+        <translation>Propriétés de l&apos;avatar</translation>
     </message>
     <message>
         <source>Create 3D Body Model</source>
@@ -6067,7 +6068,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Edit Round Corner</source>
-        <translation>Modifier l'angle arrondi</translation>
+        <translation>Modifier l&apos;angle arrondi</translation>
     </message>
     <message>
         <source>Convert to Curve Point</source>
@@ -6251,7 +6252,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Send To Back</source>
-        <translation>Mettre à l'arrière-plan</translation>
+        <translation>Mettre à l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Edit Sewing</source>
@@ -6319,7 +6320,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Tack On Avatar</source>
-        <translation>Bâtir sur l'avatar</translation>
+        <translation>Bâtir sur l&apos;avatar</translation>
     </message>
     <message>
         <source>Add Point To Pattern On Start</source>
@@ -6499,7 +6500,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Frame Stepping</source>
-        <translation>Pas d'images</translation>
+        <translation>Pas d&apos;images</translation>
     </message>
     <message>
         <source>Real Time</source>
@@ -6511,7 +6512,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Format Background</source>
-        <translation>Mise en forme de l'arrière-plan</translation>
+        <translation>Mise en forme de l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Show 3D Grid</source>
@@ -6523,7 +6524,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Show 3D Shadow</source>
-        <translation>Afficher l'ombre 3D</translation>
+        <translation>Afficher l&apos;ombre 3D</translation>
     </message>
     <message>
         <source>Show Grid</source>
@@ -6543,7 +6544,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Show Frame Rate </source>
-        <translation>Afficher la fréquence d'images </translation>
+        <translation>Afficher la fréquence d&apos;images </translation>
     </message>
     <message>
         <source>Show 3D Garment Window Size</source>
@@ -6751,7 +6752,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Hide Avatar</source>
-        <translation>Masquer l'avatar</translation>
+        <translation>Masquer l&apos;avatar</translation>
     </message>
     <message>
         <source>Show All Avatars</source>
@@ -6759,7 +6760,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Show Avatar</source>
-        <translation>Afficher l'avatar</translation>
+        <translation>Afficher l&apos;avatar</translation>
     </message>
     <message>
         <source>Shift+A</source>
@@ -6787,11 +6788,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Show Avatar Measurements</source>
-        <translation>Afficher les mesures de l'avatar</translation>
+        <translation>Afficher les mesures de l&apos;avatar</translation>
     </message>
     <message>
         <source>Show Avatar Tape</source>
-        <translation>Afficher le mètre ruban d'avatar</translation>
+        <translation>Afficher le mètre ruban d&apos;avatar</translation>
     </message>
     <message>
         <source>Show 2D Textures</source>
@@ -6875,7 +6876,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Fit Map</source>
-        <translation>Carte d'ajustement</translation>
+        <translation>Carte d&apos;ajustement</translation>
     </message>
     <message>
         <source>Sketch</source>
@@ -6883,19 +6884,19 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Simulation Toolbar</source>
-        <translation>Barre d'outils Simulation</translation>
+        <translation>Barre d&apos;outils Simulation</translation>
     </message>
     <message>
         <source>Select Toolbar</source>
-        <translation>Barre d'outils Sélection</translation>
+        <translation>Barre d&apos;outils Sélection</translation>
     </message>
     <message>
         <source>Basting Toolbar</source>
-        <translation>Barre d'outils Bâti</translation>
+        <translation>Barre d&apos;outils Bâti</translation>
     </message>
     <message>
         <source>Arrangement Toolbar</source>
-        <translation>Barre d'outils Placement</translation>
+        <translation>Barre d&apos;outils Placement</translation>
     </message>
     <message>
         <source>3D Cloth</source>
@@ -6903,15 +6904,15 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Motion Toolbar</source>
-        <translation>Barre d'outils Mouvement</translation>
+        <translation>Barre d&apos;outils Mouvement</translation>
     </message>
     <message>
         <source>Measurement Toolbar</source>
-        <translation>Barre d'outils Mesure</translation>
+        <translation>Barre d&apos;outils Mesure</translation>
     </message>
     <message>
         <source>Texture/Graphics Toolbar</source>
-        <translation>Barre d'outils Texture/graphiques</translation>
+        <translation>Barre d&apos;outils Texture/graphiques</translation>
     </message>
     <message>
         <source>3D Fabric</source>
@@ -6919,47 +6920,47 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Fold/Press Toolbar</source>
-        <translation>Barre d'outils Pli/repassage</translation>
+        <translation>Barre d&apos;outils Pli/repassage</translation>
     </message>
     <message>
         <source>Button Toolbar</source>
-        <translation>Barre d'outils Bouton</translation>
+        <translation>Barre d&apos;outils Bouton</translation>
     </message>
     <message>
         <source>Piping Toolbar</source>
-        <translation>Barre d'outils Passepoil</translation>
+        <translation>Barre d&apos;outils Passepoil</translation>
     </message>
     <message>
         <source>Chalk Toolbar</source>
-        <translation>Barre d'outils Craie</translation>
+        <translation>Barre d&apos;outils Craie</translation>
     </message>
     <message>
         <source>Sketch Toolbar</source>
-        <translation>Barre d'outils Croquis</translation>
+        <translation>Barre d&apos;outils Croquis</translation>
     </message>
     <message>
         <source>Avatar Tape Toolbar</source>
-        <translation>Barre d'outils Mètre ruban d'avatar</translation>
+        <translation>Barre d&apos;outils Mètre ruban d&apos;avatar</translation>
     </message>
     <message>
         <source>Avatar Tape</source>
-        <translation>Mètre ruban d'avatar</translation>
+        <translation>Mètre ruban d&apos;avatar</translation>
     </message>
     <message>
         <source>Pattern Toolbar</source>
-        <translation>Barre d'outils Patron</translation>
+        <translation>Barre d&apos;outils Patron</translation>
     </message>
     <message>
         <source>UV Toolbar</source>
-        <translation>Barre d'outils UV</translation>
+        <translation>Barre d&apos;outils UV</translation>
     </message>
     <message>
         <source>SubLayer Toolbar</source>
-        <translation>Barre d'outils Sous-couche</translation>
+        <translation>Barre d&apos;outils Sous-couche</translation>
     </message>
     <message>
         <source>Sewing Toolbar</source>
-        <translation>Barre d'outils Couture</translation>
+        <translation>Barre d&apos;outils Couture</translation>
     </message>
     <message>
         <source>2D Seam Line</source>
@@ -6967,11 +6968,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Seam Taping ToolBar</source>
-        <translation>Barre d'outils Ruban de couture</translation>
+        <translation>Barre d&apos;outils Ruban de couture</translation>
     </message>
     <message>
         <source>Topstitch Toolbar</source>
-        <translation>Barre d'outils Surpiqûre</translation>
+        <translation>Barre d&apos;outils Surpiqûre</translation>
     </message>
     <message>
         <source>2D Stitch</source>
@@ -6979,7 +6980,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Textures/Graphics Toolbar</source>
-        <translation>Barre d'outils Textures/graphiques</translation>
+        <translation>Barre d&apos;outils Textures/graphiques</translation>
     </message>
     <message>
         <source>2D Fabric</source>
@@ -7167,7 +7168,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation>Image d'arrière-plan</translation>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Edit 3D Pattern</source>
@@ -7259,11 +7260,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Align to X-Axis</source>
-        <translation>Aligner sur l'axe X</translation>
+        <translation>Aligner sur l&apos;axe X</translation>
     </message>
     <message>
         <source>Align to Y-Axis</source>
-        <translation>Aligner sur l'axe Y</translation>
+        <translation>Aligner sur l&apos;axe Y</translation>
     </message>
     <message>
         <source>Delete Line</source>
@@ -7331,7 +7332,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Scale Gizmo</source>
-        <translation>Manipulateur d'échelle</translation>
+        <translation>Manipulateur d&apos;échelle</translation>
     </message>
     <message>
         <source>3</source>
@@ -7403,7 +7404,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>FileSaveToolbar</source>
-        <translation>Barre d'enregistrement de fichier</translation>
+        <translation>Barre d&apos;enregistrement de fichier</translation>
     </message>
     <message>
         <source>File Save</source>
@@ -7411,7 +7412,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>3D Background Color</source>
-        <translation>Couleur d'arrière-plan 3D</translation>
+        <translation>Couleur d&apos;arrière-plan 3D</translation>
     </message>
     <message>
         <source>Korean Tutorial</source>
@@ -7427,7 +7428,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Show Background Image</source>
-        <translation>Afficher l'image d'arrière-plan</translation>
+        <translation>Afficher l&apos;image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Show Memo</source>
@@ -7471,7 +7472,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Delete Print Overlay</source>
-        <translation>Supprimer la superposition d'impression</translation>
+        <translation>Supprimer la superposition d&apos;impression</translation>
     </message>
     <message>
         <source>Create Stitch On Selected Shapes</source>
@@ -7487,11 +7488,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Save Image In Render</source>
-        <translation>Enregistrer l'image du rendu</translation>
+        <translation>Enregistrer l&apos;image du rendu</translation>
     </message>
     <message>
         <source>3D Seam</source>
@@ -7503,7 +7504,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Sync Toolbar</source>
-        <translation>Barre d'outils Synchronisation</translation>
+        <translation>Barre d&apos;outils Synchronisation</translation>
     </message>
     <message>
         <source>2D Line Edit</source>
@@ -7523,15 +7524,15 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Animation Simulation</source>
-        <translation>Simulation de l'animation</translation>
+        <translation>Simulation de l&apos;animation</translation>
     </message>
     <message>
         <source>Animation Object Show</source>
-        <translation>Affichage des objets d'animation</translation>
+        <translation>Affichage des objets d&apos;animation</translation>
     </message>
     <message>
         <source>3D Trim Toolbar</source>
-        <translation>Barre d'outils Garnitures 3D</translation>
+        <translation>Barre d&apos;outils Garnitures 3D</translation>
     </message>
     <message>
         <source>Import</source>
@@ -7587,7 +7588,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Avatar Size Editor</source>
-        <translation>Éditeur de taille d'avatar</translation>
+        <translation>Éditeur de taille d&apos;avatar</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -7663,7 +7664,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Point Pinning Tool</source>
-        <translation>Outil d'épinglage de points</translation>
+        <translation>Outil d&apos;épinglage de points</translation>
     </message>
     <message>
         <source>Delete Base Line</source>
@@ -7711,7 +7712,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Switch to Edit Tool</source>
-        <translation>Passer à l'outil de modification</translation>
+        <translation>Passer à l&apos;outil de modification</translation>
     </message>
     <message>
         <source>Cloth Icon</source>
@@ -7719,7 +7720,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Avatar Icon</source>
-        <translation>Icône d'avatar</translation>
+        <translation>Icône d&apos;avatar</translation>
     </message>
     <message>
         <source>File</source>
@@ -7839,7 +7840,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Avatar Rendering Style</source>
-        <translation>Style de rendu de l'avatar</translation>
+        <translation>Style de rendu de l&apos;avatar</translation>
     </message>
     <message>
         <source>3D Garment Rendering Style</source>
@@ -7851,11 +7852,11 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>2D Toolbars</source>
-        <translation>Barres d'outils 2D</translation>
+        <translation>Barres d&apos;outils 2D</translation>
     </message>
     <message>
         <source>3D Toolbars</source>
-        <translation>Barres d'outils 3D</translation>
+        <translation>Barres d&apos;outils 3D</translation>
     </message>
     <message>
         <source>Windows</source>
@@ -7875,18 +7876,18 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Object Browser</source>
-        <translation>Navigateur d'objets</translation>
+        <translation>Navigateur d&apos;objets</translation>
     </message>
 </context>
 <context>
     <name>VideoObject</name>
     <message>
         <source>Making the preview video...</source>
-        <translation>Création de la vidéo d'aperçu...</translation>
+        <translation>Création de la vidéo d&apos;aperçu...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
-        <translation>Impossible d'enregistrer la vidéo : aucun codec disponible.</translation>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
+        <translation>Impossible d&apos;enregistrer la vidéo : aucun codec disponible.</translation>
     </message>
     <message>
         <source>Saving video...</source>
@@ -7896,12 +7897,12 @@ Voulez-vous les remplacer ?</translation>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
-        <translation>Aucun site web n'est défini pour cette installation, la page ne peut donc pas être ouverte. Une installation indique son site par la ligne « site : &lt;hôte&gt; » dans %1.</translation>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
+        <translation>Aucun site web n&apos;est défini pour cette installation, la page ne peut donc pas être ouverte. Une installation indique son site par la ligne « site : &lt;hôte&gt; » dans %1.</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
-        <translation>L'adresse que cette installation donne pour la page n'est pas une adresse web, la page ne peut donc pas être ouverte. Les adresses sont les lignes « clé : valeur » de %1.</translation>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
+        <translation>L&apos;adresse que cette installation donne pour la page n&apos;est pas une adresse web, la page ne peut donc pas être ouverte. Les adresses sont les lignes « clé : valeur » de %1.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
     <name>AnimationEditor</name>
@@ -311,7 +312,7 @@
     </message>
     <message>
         <source>Create accessory meta file</source>
-        <translation>Crea meta file dell'accessorio</translation>
+        <translation>Crea meta file dell&apos;accessorio</translation>
     </message>
     <message>
         <source>Create accessory file</source>
@@ -362,7 +363,7 @@
     <name>DialogAvatarEditor</name>
     <message>
         <source>No avatar size data found.</source>
-        <translation>Nessun dato di taglia dell'avatar trovato.</translation>
+        <translation>Nessun dato di taglia dell&apos;avatar trovato.</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -569,12 +570,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Non mostrare più</translation>
     </message>
     <message>
         <source>Do you want to keep the current setting at start-up?</source>
-        <translation>Mantenere l'impostazione attuale all'avvio?</translation>
+        <translation>Mantenere l&apos;impostazione attuale all&apos;avvio?</translation>
     </message>
 </context>
 <context>
@@ -661,7 +662,7 @@
     </message>
     <message>
         <source>Avatar Joint List</source>
-        <translation>Elenco giunti dell'avatar</translation>
+        <translation>Elenco giunti dell&apos;avatar</translation>
     </message>
     <message>
         <source>Vertex Count</source>
@@ -693,7 +694,7 @@
     </message>
     <message>
         <source>All measurements shoulde be given in milimeter as the default unit is milimeter.</source>
-        <translation>Tutte le misure vanno indicate in millimetri, perché l'unità predefinita è il millimetro.</translation>
+        <translation>Tutte le misure vanno indicate in millimetri, perché l&apos;unità predefinita è il millimetro.</translation>
     </message>
     <message>
         <source>Create</source>
@@ -857,7 +858,7 @@
     </message>
     <message>
         <source>Failed to create Buttonhole.</source>
-        <translation>Impossibile creare l'asola.</translation>
+        <translation>Impossibile creare l&apos;asola.</translation>
     </message>
     <message>
         <source>Button successfully created.</source>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Non mostrare più</translation>
     </message>
 </context>
@@ -1040,7 +1041,7 @@
     </message>
     <message>
         <source>Specify HQRender EXE File</source>
-        <translation>Indica l'eseguibile di HQRender</translation>
+        <translation>Indica l&apos;eseguibile di HQRender</translation>
     </message>
     <message>
         <source>EXE File (*.exe)</source>
@@ -1048,7 +1049,7 @@
     </message>
     <message>
         <source>Specify Output Image</source>
-        <translation>Indica l'immagine di output</translation>
+        <translation>Indica l&apos;immagine di output</translation>
     </message>
     <message>
         <source>PNG File (*.png)</source>
@@ -1056,11 +1057,11 @@
     </message>
     <message>
         <source>Invalid HQRender Executable path</source>
-        <translation>Percorso dell'eseguibile di HQRender non valido</translation>
+        <translation>Percorso dell&apos;eseguibile di HQRender non valido</translation>
     </message>
     <message>
         <source>No output image path specified. Please specify the output image path.</source>
-        <translation>Nessun percorso per l'immagine di output. Indicare il percorso dell'immagine di output.</translation>
+        <translation>Nessun percorso per l&apos;immagine di output. Indicare il percorso dell&apos;immagine di output.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1553,7 @@
     </message>
     <message>
         <source>Permission access denied to the selected folder. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
-        <translation>Accesso negato alla cartella selezionata. Selezionare un'altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
+        <translation>Accesso negato alla cartella selezionata. Selezionare un&apos;altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
     </message>
     <message>
         <source>This setting is set to </source>
@@ -1872,11 +1873,11 @@
     </message>
     <message>
         <source>Default AxisY Position</source>
-        <translation>Posizione predefinita sull'asse Y</translation>
+        <translation>Posizione predefinita sull&apos;asse Y</translation>
     </message>
     <message>
         <source>Default AxisX Angle</source>
-        <translation>Angolo predefinito sull'asse X</translation>
+        <translation>Angolo predefinito sull&apos;asse X</translation>
     </message>
     <message>
         <source>Gizmo</source>
@@ -1922,11 +1923,11 @@
         <translation>Tipo di navigazione</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
+        <source>Horizontal (360&quot;)</source>
         <translation>Orizzontale (360°)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
         <translation>Orizzontale e verticale (720°)</translation>
     </message>
     <message>
@@ -1969,7 +1970,7 @@
         <translation>Rotazione</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>Non ruotare</translation>
     </message>
     <message>
@@ -2073,7 +2074,7 @@
     </message>
     <message>
         <source>Failed to get a picture from the Webcam.</source>
-        <translation>Impossibile ottenere un'immagine dalla webcam.</translation>
+        <translation>Impossibile ottenere un&apos;immagine dalla webcam.</translation>
     </message>
 </context>
 <context>
@@ -2451,11 +2452,11 @@
     </message>
     <message>
         <source>Shadow Intensity</source>
-        <translation>Intensità dell'ombra</translation>
+        <translation>Intensità dell&apos;ombra</translation>
     </message>
     <message>
         <source>Shadow Brightness</source>
-        <translation>Luminosità dell'ombra</translation>
+        <translation>Luminosità dell&apos;ombra</translation>
     </message>
     <message>
         <source>Color</source>
@@ -2803,7 +2804,7 @@
     </message>
     <message>
         <source>When Layer settings are applied to patterns, they will be indicated in fluorescent green. Once the garments are draped in the desired order, please change the Layer values back to 0 for stable Simulation. </source>
-        <translation>I cartamodelli a cui sono applicate impostazioni di strato vengono indicati in verde fluorescente. Quando i capi sono drappeggiati nell'ordine voluto, riportare i valori di strato a 0 per una simulazione stabile. </translation>
+        <translation>I cartamodelli a cui sono applicate impostazioni di strato vengono indicati in verde fluorescente. Quando i capi sono drappeggiati nell&apos;ordine voluto, riportare i valori di strato a 0 per una simulazione stabile. </translation>
     </message>
     <message>
         <source> (Once the desired Simulation has been achieved, returning the Layer values back to 0 will not effect the drape of the garment.)</source>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Non mostrare più</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>NOVITÀ DI VD5</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Non mostrare più</translation>
     </message>
 </context>
@@ -3285,11 +3286,11 @@
     <name>QtView2D</name>
     <message>
         <source>Assigning textures is only avaiilable in Simulation mode.</source>
-        <translation>L'assegnazione di texture è disponibile solo in modalità Simulazione.</translation>
+        <translation>L&apos;assegnazione di texture è disponibile solo in modalità Simulazione.</translation>
     </message>
     <message>
         <source>Internal shapes should be placed inside a pattern.</source>
-        <translation>Le forme interne vanno collocate all'interno di un cartamodello.</translation>
+        <translation>Le forme interne vanno collocate all&apos;interno di un cartamodello.</translation>
     </message>
     <message>
         <source>Add Graphic</source>
@@ -3316,7 +3317,7 @@
     </message>
     <message>
         <source>Avatar motion has been interrupted. Restart the motion?</source>
-        <translation>Il movimento dell'avatar è stato interrotto. Riavviare il movimento?</translation>
+        <translation>Il movimento dell&apos;avatar è stato interrotto. Riavviare il movimento?</translation>
     </message>
     <message>
         <source>Garment simulation is currently turned off. Do you want to Simulate?</source>
@@ -3324,7 +3325,7 @@
     </message>
     <message>
         <source>Assigning textures is only avaiilable in Simulation mode.</source>
-        <translation>L'assegnazione di texture è disponibile solo in modalità Simulazione.</translation>
+        <translation>L&apos;assegnazione di texture è disponibile solo in modalità Simulazione.</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -3343,7 +3344,7 @@
     </message>
     <message>
         <source>Failed Saving Image</source>
-        <translation>Impossibile salvare l'immagine</translation>
+        <translation>Impossibile salvare l&apos;immagine</translation>
     </message>
     <message>
         <source>The render window draws with the external renderer %1, which is not installed: it was looked for at %2.</source>
@@ -3604,7 +3605,7 @@
     </message>
     <message>
         <source>Air Damping</source>
-        <translation>Smorzamento dell'aria</translation>
+        <translation>Smorzamento dell&apos;aria</translation>
     </message>
     <message>
         <source>Gravity</source>
@@ -3789,7 +3790,7 @@
     </message>
     <message>
         <source>Stitch Style must be placed on a Topstitch.</source>
-        <translation>Lo stile punto va collocato su un'impuntura.</translation>
+        <translation>Lo stile punto va collocato su un&apos;impuntura.</translation>
     </message>
     <message>
         <source>Invalid Stitch Style Property Index.</source>
@@ -3811,7 +3812,7 @@
         <translation>Salva file</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>Impossibile salvare il file STP. Proprietà dello stile punto selezionata non trovata.</translation>
     </message>
     <message>
@@ -3869,7 +3870,7 @@
     <name>VLColorSwatchFileReader</name>
     <message>
         <source>The swatch file ends inside colour %1.</source>
-        <translation>Il file di campioni termina all'interno del colore %1.</translation>
+        <translation>Il file di campioni termina all&apos;interno del colore %1.</translation>
     </message>
     <message>
         <source>The swatch file is too large.</source>
@@ -3888,9 +3889,9 @@
         <translation>File tavolozza (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
-        <translation>Impossibile caricare la tavolozza "%1".
+        <translation>Impossibile caricare la tavolozza &quot;%1&quot;.
 %2</translation>
     </message>
     <message>
@@ -3898,7 +3899,7 @@
         <translation>Il file non è un file di campioni: non inizia né con la versione 1 né con la 2.</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>Il numero di blocchi del file di campioni è danneggiato.</translation>
     </message>
     <message>
@@ -3932,11 +3933,11 @@
         <translation>Copia nella tavolozza personalizzata</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
         <translation>Scegliere «Nuovo» per eliminare i campioni di colore personalizzati esistenti.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
         <translation>Scegliere «Aggiungi» per mantenere i campioni di colore personalizzati esistenti.</translation>
     </message>
 </context>
@@ -3978,11 +3979,11 @@
         <translation>Ripristina tavolozza personalizzata</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
         <translation>Scegliere «Nuovo» per eliminare i campioni di colore esistenti.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
         <translation>Scegliere «Aggiungi» per mantenere i campioni di colore esistenti.</translation>
     </message>
     <message>
@@ -4066,7 +4067,7 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
+        <source> Press &quot;+&quot; to add tabs.</source>
         <translation> Premere «+» per aggiungere schede.</translation>
     </message>
 </context>
@@ -4113,10 +4114,10 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
-        <translation>L'ultima volta il programma si è chiuso in modo imprevisto ed è stato scritto un rapporto di arresto anomalo (%1). Contiene la versione del programma e il punto del programma in cui si è verificato l'arresto, nulla del vostro lavoro.
+        <translation>L&apos;ultima volta il programma si è chiuso in modo imprevisto ed è stato scritto un rapporto di arresto anomalo (%1). Contiene la versione del programma e il punto del programma in cui si è verificato l&apos;arresto, nulla del vostro lavoro.
 
 Inviare il rapporto al produttore per aiutare a risolvere il problema?</translation>
     </message>
@@ -4401,7 +4402,7 @@ Inviare il rapporto al produttore per aiutare a risolvere il problema?</translat
     </message>
     <message>
         <source>To the Start</source>
-        <translation>All'inizio</translation>
+        <translation>All&apos;inizio</translation>
     </message>
     <message>
         <source>Play</source>
@@ -4521,7 +4522,7 @@ Inviare il rapporto al produttore per aiutare a risolvere il problema?</translat
     </message>
     <message>
         <source>Avatar Window size</source>
-        <translation>Dimensione della finestra dell'avatar</translation>
+        <translation>Dimensione della finestra dell&apos;avatar</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -4618,47 +4619,47 @@ Inviare il rapporto al produttore per aiutare a risolvere il problema?</translat
         <translation>non è stato possibile leggerla.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
-        <translation>«%1» è un'opzione di test, che viene eseguita solo dalla riga di comando del programma stesso.</translation>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>«%1» è un&apos;opzione di test, che viene eseguita solo dalla riga di comando del programma stesso.</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
         <translation>«%1» non è una delle opzioni che un avvio successivo trasmette.</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
         <translation>«%1» non è il percorso completo di un file esistente.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
         <translation>«%1» richiede il percorso completo di un file esistente, non «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
         <translation>«%1» richiede il percorso completo di un file di capo (.zpac) o PacX (.pacx) in una cartella esistente, non «%2».</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
         <translation>«%1» con «-Save_Images_In_8Directions» richiede il percorso completo di una cartella esistente, non «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
         <translation>«%1» richiede il percorso completo di un file immagine (.png, .jpg, ...) in una cartella esistente, non «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
         <translation>«%1» richiede due numeri interi da %2 a %3, non «%4».</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
         <translation>«%1» richiede un numero da %2 a %3, non «%4».</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>«%1» richiede 2, 8 o 25 taglie di quattro cifre ciascuna, non «%2».</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>La riga di comando del programma non viene eseguita: %1</translation>
     </message>
     <message>
@@ -4666,12 +4667,12 @@ Inviare il rapporto al produttore per aiutare a risolvere il problema?</translat
         <translation>chiede di aprire più di %1 file.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
-        <translation>«%1» è un'opzione di prova, e gli argomenti che la seguono non sono quelli che accetta.</translation>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>«%1» è un&apos;opzione di prova, e gli argomenti che la seguono non sono quelli che accetta.</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
-        <translation>«%1» non è un'opzione del programma.</translation>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>«%1» non è un&apos;opzione del programma.</translation>
     </message>
 </context>
 <context>
@@ -4715,19 +4716,19 @@ Aprirla nel browser?</translation>
         <translation>uno dei suoi argomenti è vuoto.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>La riga di comando del programma non viene eseguita: %1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
-        <translation>«%1» non è un'opzione che il programma accetta dopo «%2».</translation>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>«%1» non è un&apos;opzione che il programma accetta dopo «%2».</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
-        <translation>non è stato possibile ottenere una cartella di esecuzione propria di questo utente: XDG_RUNTIME_DIR non ne indica una utilizzabile e quella nella cartella temporanea "%1" manca, è condivisa o appartiene a un altro utente.</translation>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>non è stato possibile ottenere una cartella di esecuzione propria di questo utente: XDG_RUNTIME_DIR non ne indica una utilizzabile e quella nella cartella temporanea &quot;%1&quot; manca, è condivisa o appartiene a un altro utente.</translation>
     </message>
 </context>
 <context>
@@ -4903,7 +4904,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>Video Capture is only available on Simulation and Animation mode.</source>
-        <translation>L'acquisizione video è disponibile solo nelle modalità Simulazione e Animazione.</translation>
+        <translation>L&apos;acquisizione video è disponibile solo nelle modalità Simulazione e Animazione.</translation>
     </message>
     <message>
         <source>Pin</source>
@@ -5086,8 +5087,8 @@ Aprirla nel browser?</translation>
         <translation>Triangola</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
-        <translation>Qualità di simulazione impostata su «Completa» per un'animazione di alta qualità.</translation>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
+        <translation>Qualità di simulazione impostata su «Completa» per un&apos;animazione di alta qualità.</translation>
     </message>
     <message>
         <source>Please arrange the patterns within the designated dimensions of the fabric.</source>
@@ -5095,7 +5096,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>Animation is currently being recorded. Changing to the selected mode will stop the recording. Would you like to proceed?</source>
-        <translation>È in corso la registrazione di un'animazione. Passare alla modalità scelta interromperà la registrazione. Continuare?</translation>
+        <translation>È in corso la registrazione di un&apos;animazione. Passare alla modalità scelta interromperà la registrazione. Continuare?</translation>
     </message>
     <message>
         <source>This feature is only available in Animation mode. Go to Animation mode?</source>
@@ -5123,7 +5124,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>Another job is still running. Open the file once it has finished.</source>
-        <translation>Un'altra operazione è ancora in corso. Apri il file quando è terminata.</translation>
+        <translation>Un&apos;altra operazione è ancora in corso. Apri il file quando è terminata.</translation>
     </message>
     <message>
         <source>File not found - </source>
@@ -5191,7 +5192,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>Only the last Avatar added will be saved. To save all Avatars, save as a Project file.</source>
-        <translation>Verrà salvato solo l'ultimo avatar aggiunto. Per salvare tutti gli avatar, salvare un file di progetto.</translation>
+        <translation>Verrà salvato solo l&apos;ultimo avatar aggiunto. Per salvare tutti gli avatar, salvare un file di progetto.</translation>
     </message>
     <message>
         <source>Saving %1 is not available yet.</source>
@@ -5215,7 +5216,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>The animation was recorded for a garment with other vertex counts and cannot be exported.</source>
-        <translation>L'animazione è stata registrata per un capo con un altro numero di vertici e non può essere esportata.</translation>
+        <translation>L&apos;animazione è stata registrata per un capo con un altro numero di vertici e non può essere esportata.</translation>
     </message>
     <message>
         <source>Save Folder</source>
@@ -5275,7 +5276,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>Failed Saving Image</source>
-        <translation>Impossibile salvare l'immagine</translation>
+        <translation>Impossibile salvare l&apos;immagine</translation>
     </message>
     <message>
         <source>File not saved. Do you want to save?</source>
@@ -5307,7 +5308,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>Snapshot is only available when the 3D window is displayed.</source>
-        <translation>L'istantanea è disponibile solo quando è visualizzata la finestra 3D.</translation>
+        <translation>L&apos;istantanea è disponibile solo quando è visualizzata la finestra 3D.</translation>
     </message>
     <message>
         <source>Saving Image</source>
@@ -5315,7 +5316,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>The snapshot could not be saved to %1.</source>
-        <translation>Impossibile salvare l'istantanea in %1.</translation>
+        <translation>Impossibile salvare l&apos;istantanea in %1.</translation>
     </message>
     <message>
         <source>Composition Image</source>
@@ -5371,7 +5372,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>This topstitch style is in the style list already.</source>
-        <translation>Questo stile di impuntura è già nell'elenco degli stili.</translation>
+        <translation>Questo stile di impuntura è già nell&apos;elenco degli stili.</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
@@ -5391,7 +5392,7 @@ Aprirla nel browser?</translation>
     </message>
     <message>
         <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
-        <translation>Non c'è nulla da esportare: non è selezionato alcun pezzo del capo né forma con una superficie. Non è stato scritto alcun file.</translation>
+        <translation>Non c&apos;è nulla da esportare: non è selezionato alcun pezzo del capo né forma con una superficie. Non è stato scritto alcun file.</translation>
     </message>
     <message>
         <source>Written before that: %1</source>
@@ -5409,7 +5410,7 @@ Aprirla nel browser?</translation>
         <source>The export also writes these files beside %1, and they already exist:
 %2
 Do you want to replace them?</source>
-        <translation>L'esportazione scrive anche questi file accanto a %1, che esistono già:
+        <translation>L&apos;esportazione scrive anche questi file accanto a %1, che esistono già:
 %2
 Sostituirli?</translation>
     </message>
@@ -5423,7 +5424,7 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Il file presente viene mantenuto così com'era.</translation>
+        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
     </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
@@ -5459,7 +5460,7 @@ Sostituirli?</translation>
         <translation>La cartella %1 non esiste. Passare alla cartella utente?</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
         <translation>La linea di demarcazione richiede un numero, non «%1». Resta a %2.</translation>
     </message>
     <message>
@@ -5468,15 +5469,15 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
-        <translation>Non c'è nulla da esportare: il capo non ha pezzi del cartamodello. Non è stato scritto alcun file.</translation>
+        <translation>Non c&apos;è nulla da esportare: il capo non ha pezzi del cartamodello. Non è stato scritto alcun file.</translation>
     </message>
     <message>
         <source>The picture is too large to be held in memory.</source>
-        <translation>L'immagine è troppo grande per essere tenuta in memoria.</translation>
+        <translation>L&apos;immagine è troppo grande per essere tenuta in memoria.</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
-        <translation>Non è stato possibile eseguire il rendering o rileggere l'immagine di una vista.</translation>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
+        <translation>Non è stato possibile eseguire il rendering o rileggere l&apos;immagine di una vista.</translation>
     </message>
 </context>
 <context>
@@ -5799,19 +5800,19 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>Attach Pin To Avatar</source>
-        <translation>Fissa lo spillo all'avatar</translation>
+        <translation>Fissa lo spillo all&apos;avatar</translation>
     </message>
     <message>
         <source>Attach All Pins To Avatar</source>
-        <translation>Fissa tutti gli spilli all'avatar</translation>
+        <translation>Fissa tutti gli spilli all&apos;avatar</translation>
     </message>
     <message>
         <source>Detach Pin From Avatar</source>
-        <translation>Stacca lo spillo dall'avatar</translation>
+        <translation>Stacca lo spillo dall&apos;avatar</translation>
     </message>
     <message>
         <source>Detach All Pins From Avatar</source>
-        <translation>Stacca tutti gli spilli dall'avatar</translation>
+        <translation>Stacca tutti gli spilli dall&apos;avatar</translation>
     </message>
     <message>
         <source>Press</source>
@@ -5959,7 +5960,7 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>Fit All Tapes To Avatar</source>
-        <translation>Adatta tutti i metri all'avatar</translation>
+        <translation>Adatta tutti i metri all&apos;avatar</translation>
     </message>
     <message>
         <source>Attach To Avatar Tape</source>
@@ -5979,7 +5980,7 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>Height Measurement</source>
-        <translation>Misura dell'altezza</translation>
+        <translation>Misura dell&apos;altezza</translation>
     </message>
     <message>
         <source>Basic Circumference Measurement</source>
@@ -6319,11 +6320,11 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>Tack On Avatar</source>
-        <translation>Imbastisci sull'avatar</translation>
+        <translation>Imbastisci sull&apos;avatar</translation>
     </message>
     <message>
         <source>Add Point To Pattern On Start</source>
-        <translation>Aggiungi punto al cartamodello all'inizio</translation>
+        <translation>Aggiungi punto al cartamodello all&apos;inizio</translation>
     </message>
     <message>
         <source>Add Point To Pattern On End</source>
@@ -6463,7 +6464,7 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>Go To Start</source>
-        <translation>Vai all'inizio</translation>
+        <translation>Vai all&apos;inizio</translation>
     </message>
     <message>
         <source>Go To End</source>
@@ -7259,11 +7260,11 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>Align to X-Axis</source>
-        <translation>Allinea all'asse X</translation>
+        <translation>Allinea all&apos;asse X</translation>
     </message>
     <message>
         <source>Align to Y-Axis</source>
-        <translation>Allinea all'asse Y</translation>
+        <translation>Allinea all&apos;asse Y</translation>
     </message>
     <message>
         <source>Delete Line</source>
@@ -7695,7 +7696,7 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>Wrap Up</source>
-        <translation>Avvolgi verso l'alto</translation>
+        <translation>Avvolgi verso l&apos;alto</translation>
     </message>
     <message>
         <source>Wrap Down</source>
@@ -7839,7 +7840,7 @@ Sostituirli?</translation>
     </message>
     <message>
         <source>Avatar Rendering Style</source>
-        <translation>Stile di rendering dell'avatar</translation>
+        <translation>Stile di rendering dell&apos;avatar</translation>
     </message>
     <message>
         <source>3D Garment Rendering Style</source>
@@ -7885,7 +7886,7 @@ Sostituirli?</translation>
         <translation>Creazione del video di anteprima...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>Impossibile salvare il file video: nessun codec disponibile.</translation>
     </message>
     <message>
@@ -7896,12 +7897,12 @@ Sostituirli?</translation>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
-        <translation>Per questa installazione non è impostato alcun sito web, quindi la pagina non può essere aperta. Un'installazione indica il proprio sito con la riga «site : &lt;host&gt;» in %1.</translation>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
+        <translation>Per questa installazione non è impostato alcun sito web, quindi la pagina non può essere aperta. Un&apos;installazione indica il proprio sito con la riga «site : &lt;host&gt;» in %1.</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
-        <translation>L'indirizzo che questa installazione indica per la pagina non è un indirizzo web, quindi la pagina non può essere aperta. Gli indirizzi sono le righe «chiave : valore» di %1.</translation>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
+        <translation>L&apos;indirizzo che questa installazione indica per la pagina non è un indirizzo web, quindi la pagina non può essere aperta. Gli indirizzi sono le righe «chiave : valore» di %1.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>今後表示しない</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>今後表示しない</translation>
     </message>
 </context>
@@ -1922,12 +1923,12 @@
         <translation>ナビゲーションタイプ</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
-        <translation>水平 (360")</translation>
+        <source>Horizontal (360&quot;)</source>
+        <translation>水平 (360&quot;)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
-        <translation>水平 &amp; 垂直 (720")</translation>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
+        <translation>水平 &amp; 垂直 (720&quot;)</translation>
     </message>
     <message>
         <source>Option</source>
@@ -1969,7 +1970,7 @@
         <translation>回転</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>回転しない</translation>
     </message>
     <message>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>今後表示しない</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>VD5の新機能</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>今後表示しない</translation>
     </message>
 </context>
@@ -3811,7 +3812,7 @@
         <translation>ファイルを保存</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>STPファイルを保存できませんでした。選択したステッチスタイルのプロパティが見つかりません。</translation>
     </message>
     <message>
@@ -3888,7 +3889,7 @@
         <translation>パレットファイル (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
         <translation>パレット「%1」を読み込めませんでした。
 %2</translation>
@@ -3898,7 +3899,7 @@
         <translation>このファイルはスウォッチファイルではありません: バージョン 1 でも 2 でも始まっていません。</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>スウォッチファイルのブロック数が壊れています。</translation>
     </message>
     <message>
@@ -3932,11 +3933,11 @@
         <translation>カスタムパレットにコピー</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
         <translation>既存のカスタムカラースウォッチを削除するには「新規」を選択してください。</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
         <translation>既存のカスタムカラースウォッチを残すには「追加」を選択してください。</translation>
     </message>
 </context>
@@ -3978,11 +3979,11 @@
         <translation>カスタムパレットをリセット</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
         <translation>既存のカラースウォッチを削除するには「新規」を選択してください。</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
         <translation>既存のカラースウォッチを残すには「追加」を選択してください。</translation>
     </message>
     <message>
@@ -4066,7 +4067,7 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
+        <source> Press &quot;+&quot; to add tabs.</source>
         <translation> 「+」を押すとタブを追加します。</translation>
     </message>
 </context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>前回の実行時にプログラムが予期せず終了したため、クラッシュレポートが作成されました（%1）。レポートにはプログラムのバージョンとクラッシュが発生した箇所のみが含まれ、作業内容は一切含まれません。
@@ -4618,47 +4619,47 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>読み取れませんでした。</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
-        <translation>"%1" はテスト用オプションで、プログラム自身のコマンドラインからのみ実行されます。</translation>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot; はテスト用オプションで、プログラム自身のコマンドラインからのみ実行されます。</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
-        <translation>"%1" は後からの起動が引き渡すオプションではありません。</translation>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot; は後からの起動が引き渡すオプションではありません。</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
-        <translation>"%1" は存在するファイルのフルパスではありません。</translation>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot; は存在するファイルのフルパスではありません。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
-        <translation>"%1" には存在するファイルのフルパスが必要です。"%2" ではありません。</translation>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; には存在するファイルのフルパスが必要です。&quot;%2&quot; ではありません。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
-        <translation>"%1" には存在するフォルダー内のガーメント (.zpac) または PacX (.pacx) ファイルのフルパスが必要です。"%2" ではありません。</translation>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; には存在するフォルダー内のガーメント (.zpac) または PacX (.pacx) ファイルのフルパスが必要です。&quot;%2&quot; ではありません。</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
-        <translation>"-Save_Images_In_8Directions" と共に使う "%1" には存在するフォルダーのフルパスが必要です。"%2" ではありません。</translation>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;-Save_Images_In_8Directions&quot; と共に使う &quot;%1&quot; には存在するフォルダーのフルパスが必要です。&quot;%2&quot; ではありません。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
-        <translation>"%1" には存在するフォルダー内の画像ファイル (.png, .jpg, ...) のフルパスが必要です。"%2" ではありません。</translation>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; には存在するフォルダー内の画像ファイル (.png, .jpg, ...) のフルパスが必要です。&quot;%2&quot; ではありません。</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
-        <translation>"%1" には %2 から %3 までの整数が2つ必要です。"%4" ではありません。</translation>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; には %2 から %3 までの整数が2つ必要です。&quot;%4&quot; ではありません。</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
-        <translation>"%1" には %2 から %3 までの数値が必要です。"%4" ではありません。</translation>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; には %2 から %3 までの数値が必要です。&quot;%4&quot; ではありません。</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
-        <translation>"%1" にはそれぞれ4桁のサイズが2、8、または25個必要です。"%2" ではありません。</translation>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; にはそれぞれ4桁のサイズが2、8、または25個必要です。&quot;%2&quot; ではありません。</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>プログラムのコマンドラインは実行されません：%1</translation>
     </message>
     <message>
@@ -4666,12 +4667,12 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>%1 個を超えるファイルを開くよう求めています。</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
-        <translation>"%1" はテスト用オプションですが、その後の引数はこのオプションが受け付けるものではありません。</translation>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot; はテスト用オプションですが、その後の引数はこのオプションが受け付けるものではありません。</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
-        <translation>"%1" はこのプログラムのオプションではありません。</translation>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot; はこのプログラムのオプションではありません。</translation>
     </message>
 </context>
 <context>
@@ -4715,18 +4716,18 @@ Webブラウザーで開きますか？</translation>
         <translation>引数の 1 つが空です。</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>プログラムのコマンドラインは実行されません：%1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
-        <translation>"%1" は "%2" の後にこのプログラムが受け付けるオプションではありません。</translation>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; は &quot;%2&quot; の後にこのプログラムが受け付けるオプションではありません。</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
         <translation>このユーザー専用のランタイムフォルダーを取得できませんでした：XDG_RUNTIME_DIR は使用できるフォルダーを指しておらず、一時フォルダー「%1」のものは存在しないか、共有されているか、別のユーザーのものです。</translation>
     </message>
 </context>
@@ -5086,7 +5087,7 @@ Webブラウザーで開きますか？</translation>
         <translation>三角形メッシュ化</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
         <translation>高品質なアニメーションのため、シミュレーション品質を「完了」に変更しました。</translation>
     </message>
     <message>
@@ -5456,8 +5457,8 @@ Do you want to replace them?</source>
         <translation>フォルダー %1 は存在しません。ユーザーフォルダーに移動しますか</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
-        <translation>境界線には数値が必要です。"%1" は数値ではありません。%2 のままです。</translation>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>境界線には数値が必要です。&quot;%1&quot; は数値ではありません。%2 のままです。</translation>
     </message>
     <message>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
@@ -5472,7 +5473,7 @@ Do you want to replace them?</source>
         <translation>画像が大きすぎてメモリに保持できません。</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>ビューの画像をレンダリングまたは読み戻しできませんでした。</translation>
     </message>
 </context>
@@ -7882,7 +7883,7 @@ Do you want to replace them?</source>
         <translation>プレビュー動画を作成中...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>動画ファイルを保存できません。コーデックがありません。</translation>
     </message>
     <message>
@@ -7893,11 +7894,11 @@ Do you want to replace them?</source>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
         <translation>このインストールにはWebサイトが設定されていないため、ページを開けません。インストールでサイトを指定するには、%1 に「site : &lt;host&gt;」の行を記述します。</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
         <translation>このインストールでページに指定されたアドレスはWebアドレスではないため、ページを開けません。アドレスは %1 の「key : value」の行です。</translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>확인</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>다시 표시 안 함</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>다시 표시 안 함</translation>
     </message>
 </context>
@@ -1922,12 +1923,12 @@
         <translation>탐색 유형</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
-        <translation>가로 (360")</translation>
+        <source>Horizontal (360&quot;)</source>
+        <translation>가로 (360&quot;)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
-        <translation>가로 &amp; 세로 (720")</translation>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
+        <translation>가로 &amp; 세로 (720&quot;)</translation>
     </message>
     <message>
         <source>Option</source>
@@ -1969,7 +1970,7 @@
         <translation>회전</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>회전 안 함</translation>
     </message>
     <message>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>다시 표시 안 함</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>VD5의 새로운 기능</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>다시 표시 안 함</translation>
     </message>
 </context>
@@ -3811,7 +3812,7 @@
         <translation>파일 저장</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>STP 파일을 저장하지 못했습니다. 선택한 스티치 스타일 속성을 찾을 수 없습니다.</translation>
     </message>
     <message>
@@ -3888,9 +3889,9 @@
         <translation>팔레트 파일 (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
-        <translation>팔레트 "%1"을(를) 불러오지 못했습니다.
+        <translation>팔레트 &quot;%1&quot;을(를) 불러오지 못했습니다.
 %2</translation>
     </message>
     <message>
@@ -3898,7 +3899,7 @@
         <translation>견본 파일이 아닙니다: 버전 1이나 2로 시작하지 않습니다.</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>견본 파일의 블록 수가 손상되었습니다.</translation>
     </message>
     <message>
@@ -3932,12 +3933,12 @@
         <translation>사용자 지정 팔레트로 복사</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
-        <translation>기존 사용자 지정 색상 견본을 삭제하려면 "새로 만들기"를 선택하십시오.</translation>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
+        <translation>기존 사용자 지정 색상 견본을 삭제하려면 &quot;새로 만들기&quot;를 선택하십시오.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
-        <translation>기존 사용자 지정 색상 견본을 유지하려면 "추가"를 선택하십시오.</translation>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
+        <translation>기존 사용자 지정 색상 견본을 유지하려면 &quot;추가&quot;를 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -3978,12 +3979,12 @@
         <translation>사용자 지정 팔레트 재설정</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
-        <translation>기존 색상 견본을 삭제하려면 "새로 만들기"를 선택하십시오.</translation>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
+        <translation>기존 색상 견본을 삭제하려면 &quot;새로 만들기&quot;를 선택하십시오.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
-        <translation>기존 색상 견본을 유지하려면 "추가"를 선택하십시오.</translation>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
+        <translation>기존 색상 견본을 유지하려면 &quot;추가&quot;를 선택하십시오.</translation>
     </message>
     <message>
         <source>LAB color type is not supported.</source>
@@ -4066,8 +4067,8 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
-        <translation> "+"를 눌러 탭을 추가하십시오.</translation>
+        <source> Press &quot;+&quot; to add tabs.</source>
+        <translation> &quot;+&quot;를 눌러 탭을 추가하십시오.</translation>
     </message>
 </context>
 <context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>지난번 실행 중에 프로그램이 예기치 않게 종료되어 충돌 보고서(%1)가 작성되었습니다. 보고서에는 프로그램 버전과 충돌이 발생한 위치만 있으며 작업 내용은 전혀 포함되지 않습니다.
@@ -4618,47 +4619,47 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
-        <translation>"%1"은(는) 테스트 옵션이며 프로그램 자체의 명령줄에서만 실행됩니다.</translation>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot;은(는) 테스트 옵션이며 프로그램 자체의 명령줄에서만 실행됩니다.</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
-        <translation>"%1"은(는) 다시 시작할 때 전달되는 옵션이 아닙니다.</translation>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot;은(는) 다시 시작할 때 전달되는 옵션이 아닙니다.</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
-        <translation>"%1"은(는) 존재하는 파일의 전체 경로가 아닙니다.</translation>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot;은(는) 존재하는 파일의 전체 경로가 아닙니다.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
-        <translation>"%1"에는 존재하는 파일의 전체 경로가 필요합니다. "%2"은(는) 사용할 수 없습니다.</translation>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;에는 존재하는 파일의 전체 경로가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
-        <translation>"%1"에는 존재하는 폴더 안의 의상 (.zpac) 또는 PacX (.pacx) 파일의 전체 경로가 필요합니다. "%2"은(는) 사용할 수 없습니다.</translation>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;에는 존재하는 폴더 안의 의상 (.zpac) 또는 PacX (.pacx) 파일의 전체 경로가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
-        <translation>"-Save_Images_In_8Directions"와 함께 쓰는 "%1"에는 존재하는 폴더의 전체 경로가 필요합니다. "%2"은(는) 사용할 수 없습니다.</translation>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;-Save_Images_In_8Directions&quot;와 함께 쓰는 &quot;%1&quot;에는 존재하는 폴더의 전체 경로가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
-        <translation>"%1"에는 존재하는 폴더 안의 이미지 파일 (.png, .jpg, ...)의 전체 경로가 필요합니다. "%2"은(는) 사용할 수 없습니다.</translation>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;에는 존재하는 폴더 안의 이미지 파일 (.png, .jpg, ...)의 전체 경로가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
-        <translation>"%1"에는 %2부터 %3까지의 정수 두 개가 필요합니다. "%4"은(는) 사용할 수 없습니다.</translation>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot;에는 %2부터 %3까지의 정수 두 개가 필요합니다. &quot;%4&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
-        <translation>"%1"에는 %2부터 %3까지의 숫자가 필요합니다. "%4"은(는) 사용할 수 없습니다.</translation>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot;에는 %2부터 %3까지의 숫자가 필요합니다. &quot;%4&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
-        <translation>"%1"에는 각각 네 자리인 치수 2개, 8개 또는 25개가 필요합니다. "%2"은(는) 사용할 수 없습니다.</translation>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;에는 각각 네 자리인 치수 2개, 8개 또는 25개가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>프로그램의 명령줄이 실행되지 않습니다: %1</translation>
     </message>
     <message>
@@ -4666,12 +4667,12 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>%1개가 넘는 파일을 열도록 요청합니다.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
-        <translation>"%1"은(는) 테스트 옵션이지만, 그 뒤의 인수는 이 옵션이 받는 인수가 아닙니다.</translation>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot;은(는) 테스트 옵션이지만, 그 뒤의 인수는 이 옵션이 받는 인수가 아닙니다.</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
-        <translation>"%1"은(는) 이 프로그램의 옵션이 아닙니다.</translation>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot;은(는) 이 프로그램의 옵션이 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -4715,19 +4716,19 @@ Open it in the web browser?</source>
         <translation>인수 중 하나가 비어 있습니다.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>프로그램의 명령줄이 실행되지 않습니다: %1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
-        <translation>"%1"은(는) "%2" 다음에 이 프로그램이 받는 옵션이 아닙니다.</translation>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;은(는) &quot;%2&quot; 다음에 이 프로그램이 받는 옵션이 아닙니다.</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
-        <translation>이 사용자 전용 런타임 폴더를 얻을 수 없습니다: XDG_RUNTIME_DIR이 사용할 수 있는 폴더를 가리키지 않으며, 임시 폴더 "%1"의 폴더는 없거나 공유되었거나 다른 사용자의 것입니다.</translation>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>이 사용자 전용 런타임 폴더를 얻을 수 없습니다: XDG_RUNTIME_DIR이 사용할 수 있는 폴더를 가리키지 않으며, 임시 폴더 &quot;%1&quot;의 폴더는 없거나 공유되었거나 다른 사용자의 것입니다.</translation>
     </message>
 </context>
 <context>
@@ -5086,8 +5087,8 @@ Open it in the web browser?</source>
         <translation>삼각형화</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
-        <translation>고품질 애니메이션을 위해 시뮬레이션 품질을 "완료"로 변경했습니다.</translation>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
+        <translation>고품질 애니메이션을 위해 시뮬레이션 품질을 &quot;완료&quot;로 변경했습니다.</translation>
     </message>
     <message>
         <source>Please arrange the patterns within the designated dimensions of the fabric.</source>
@@ -5456,8 +5457,8 @@ Do you want to replace them?</source>
         <translation>폴더 %1이(가) 없습니다. 사용자 폴더로 이동하시겠습니까</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
-        <translation>경계선에는 숫자가 필요하며 "%1"은(는) 숫자가 아닙니다. %2(으)로 유지됩니다.</translation>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>경계선에는 숫자가 필요하며 &quot;%1&quot;은(는) 숫자가 아닙니다. %2(으)로 유지됩니다.</translation>
     </message>
     <message>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
@@ -5472,7 +5473,7 @@ Do you want to replace them?</source>
         <translation>그림이 너무 커서 메모리에 담을 수 없습니다.</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>뷰의 그림을 렌더링하거나 다시 읽을 수 없습니다.</translation>
     </message>
 </context>
@@ -7882,7 +7883,7 @@ Do you want to replace them?</source>
         <translation>미리 보기 동영상을 만드는 중...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>동영상 파일을 저장할 수 없습니다. 코덱이 없습니다.</translation>
     </message>
     <message>
@@ -7893,12 +7894,12 @@ Do you want to replace them?</source>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
-        <translation>이 설치에는 웹 사이트가 설정되어 있지 않아 페이지를 열 수 없습니다. 설치에서는 %1의 "site : &lt;host&gt;" 줄로 사이트를 지정합니다.</translation>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
+        <translation>이 설치에는 웹 사이트가 설정되어 있지 않아 페이지를 열 수 없습니다. 설치에서는 %1의 &quot;site : &lt;host&gt;&quot; 줄로 사이트를 지정합니다.</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
-        <translation>이 설치에서 페이지에 지정한 주소가 웹 주소가 아니어서 페이지를 열 수 없습니다. 주소는 %1의 "key : value" 줄입니다.</translation>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
+        <translation>이 설치에서 페이지에 지정한 주소가 웹 주소가 아니어서 페이지를 열 수 없습니다. 주소는 %1의 &quot;key : value&quot; 줄입니다.</translation>
     </message>
 </context>
 <context>

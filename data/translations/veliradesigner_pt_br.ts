@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Não mostrar novamente</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Não mostrar novamente</translation>
     </message>
 </context>
@@ -1922,11 +1923,11 @@
         <translation>Tipo de navegação</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
+        <source>Horizontal (360&quot;)</source>
         <translation>Horizontal (360°)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
         <translation>Horizontal e vertical (720°)</translation>
     </message>
     <message>
@@ -1969,7 +1970,7 @@
         <translation>Rotação</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>Não girar</translation>
     </message>
     <message>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Não mostrar novamente</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>NOVIDADES DO VD5</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Não mostrar novamente</translation>
     </message>
 </context>
@@ -3811,7 +3812,7 @@
         <translation>Salvar arquivo</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>Falha ao salvar o arquivo STP. A propriedade de estilo de ponto selecionada não foi encontrada.</translation>
     </message>
     <message>
@@ -3888,9 +3889,9 @@
         <translation>Arquivos de paleta (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
-        <translation>Falha ao carregar a paleta "%1".
+        <translation>Falha ao carregar a paleta &quot;%1&quot;.
 %2</translation>
     </message>
     <message>
@@ -3898,7 +3899,7 @@
         <translation>O arquivo não é um arquivo de amostras: não começa nem com a versão 1 nem com a 2.</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>A contagem de blocos do arquivo de amostras está danificada.</translation>
     </message>
     <message>
@@ -3932,12 +3933,12 @@
         <translation>Copiar para a paleta personalizada</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
-        <translation>Escolha "Novo" para excluir as amostras de cor personalizadas existentes.</translation>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
+        <translation>Escolha &quot;Novo&quot; para excluir as amostras de cor personalizadas existentes.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
-        <translation>Escolha "Adicionar" para manter as amostras de cor personalizadas existentes.</translation>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
+        <translation>Escolha &quot;Adicionar&quot; para manter as amostras de cor personalizadas existentes.</translation>
     </message>
 </context>
 <context>
@@ -3978,12 +3979,12 @@
         <translation>Redefinir paleta personalizada</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
-        <translation>Escolha "Novo" para excluir as amostras de cor existentes.</translation>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
+        <translation>Escolha &quot;Novo&quot; para excluir as amostras de cor existentes.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
-        <translation>Escolha "Adicionar" para manter as amostras de cor existentes.</translation>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
+        <translation>Escolha &quot;Adicionar&quot; para manter as amostras de cor existentes.</translation>
     </message>
     <message>
         <source>LAB color type is not supported.</source>
@@ -4066,8 +4067,8 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
-        <translation> Pressione "+" para adicionar abas.</translation>
+        <source> Press &quot;+&quot; to add tabs.</source>
+        <translation> Pressione &quot;+&quot; para adicionar abas.</translation>
     </message>
 </context>
 <context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>O programa foi encerrado inesperadamente da última vez e um relatório de falha foi gravado (%1). Ele contém a versão do programa e o ponto do programa onde a falha ocorreu, nada do seu trabalho.
@@ -4618,47 +4619,47 @@ Enviar o relatório de falha ao fabricante para ajudar a corrigir o problema?</t
         <translation>não foi possível lê-la.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
-        <translation>"%1" é uma opção de teste, que só é executada pela própria linha de comando do programa.</translation>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot; é uma opção de teste, que só é executada pela própria linha de comando do programa.</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
-        <translation>"%1" não é uma das opções que uma inicialização posterior transmite.</translation>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot; não é uma das opções que uma inicialização posterior transmite.</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
-        <translation>"%1" não é o caminho completo de um arquivo existente.</translation>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot; não é o caminho completo de um arquivo existente.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
-        <translation>"%1" precisa do caminho completo de um arquivo existente, não "%2".</translation>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; precisa do caminho completo de um arquivo existente, não &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
-        <translation>"%1" precisa do caminho completo de um arquivo de roupa (.zpac) ou PacX (.pacx) em uma pasta existente, não "%2".</translation>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; precisa do caminho completo de um arquivo de roupa (.zpac) ou PacX (.pacx) em uma pasta existente, não &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
-        <translation>"%1" com "-Save_Images_In_8Directions" precisa do caminho completo de uma pasta existente, não "%2".</translation>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; com &quot;-Save_Images_In_8Directions&quot; precisa do caminho completo de uma pasta existente, não &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
-        <translation>"%1" precisa do caminho completo de um arquivo de imagem (.png, .jpg, ...) em uma pasta existente, não "%2".</translation>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; precisa do caminho completo de um arquivo de imagem (.png, .jpg, ...) em uma pasta existente, não &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
-        <translation>"%1" precisa de dois números inteiros de %2 a %3, não "%4".</translation>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; precisa de dois números inteiros de %2 a %3, não &quot;%4&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
-        <translation>"%1" precisa de um número de %2 a %3, não "%4".</translation>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; precisa de um número de %2 a %3, não &quot;%4&quot;.</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
-        <translation>"%1" precisa de 2, 8 ou 25 tamanhos de quatro dígitos cada, não "%2".</translation>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; precisa de 2, 8 ou 25 tamanhos de quatro dígitos cada, não &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>A linha de comando do programa não é executada: %1</translation>
     </message>
     <message>
@@ -4666,12 +4667,12 @@ Enviar o relatório de falha ao fabricante para ajudar a corrigir o problema?</t
         <translation>ela pede para abrir mais de %1 arquivos.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
-        <translation>"%1" é uma opção de teste, e os argumentos depois dela não são os que ela aceita.</translation>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot; é uma opção de teste, e os argumentos depois dela não são os que ela aceita.</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
-        <translation>"%1" não é uma opção do programa.</translation>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot; não é uma opção do programa.</translation>
     </message>
 </context>
 <context>
@@ -4715,19 +4716,19 @@ Abri-la no navegador?</translation>
         <translation>um de seus argumentos está vazio.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>A linha de comando do programa não é executada: %1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
-        <translation>"%1" não é uma opção que o programa aceita depois de "%2".</translation>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; não é uma opção que o programa aceita depois de &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
-        <translation>não foi possível obter uma pasta de execução própria deste usuário: XDG_RUNTIME_DIR não indica nenhuma utilizável, e a da pasta temporária "%1" está ausente, é compartilhada ou pertence a outro usuário.</translation>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>não foi possível obter uma pasta de execução própria deste usuário: XDG_RUNTIME_DIR não indica nenhuma utilizável, e a da pasta temporária &quot;%1&quot; está ausente, é compartilhada ou pertence a outro usuário.</translation>
     </message>
 </context>
 <context>
@@ -5086,8 +5087,8 @@ Abri-la no navegador?</translation>
         <translation>Triangular</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
-        <translation>Qualidade da simulação alterada para "Completa" para uma animação de alta qualidade.</translation>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
+        <translation>Qualidade da simulação alterada para &quot;Completa&quot; para uma animação de alta qualidade.</translation>
     </message>
     <message>
         <source>Please arrange the patterns within the designated dimensions of the fabric.</source>
@@ -5459,8 +5460,8 @@ Deseja substituí-los?</translation>
         <translation>A pasta %1 não existe. Deseja ir para a pasta do usuário?</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
-        <translation>A linha de demarcação precisa de um número, não de "%1". Ela continua em %2.</translation>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>A linha de demarcação precisa de um número, não de &quot;%1&quot;. Ela continua em %2.</translation>
     </message>
     <message>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
@@ -5475,7 +5476,7 @@ Deseja substituí-los?</translation>
         <translation>A imagem é grande demais para ser mantida na memória.</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>Não foi possível renderizar ou ler de volta a imagem de uma vista.</translation>
     </message>
 </context>
@@ -7885,7 +7886,7 @@ Deseja substituí-los?</translation>
         <translation>Criando o vídeo de pré-visualização...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>Não é possível salvar o arquivo de vídeo: não há codec.</translation>
     </message>
     <message>
@@ -7896,12 +7897,12 @@ Deseja substituí-los?</translation>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
-        <translation>Nenhum site está definido para esta instalação, então a página não pode ser aberta. Uma instalação indica seu site com a linha "site : &lt;host&gt;" em %1.</translation>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
+        <translation>Nenhum site está definido para esta instalação, então a página não pode ser aberta. Uma instalação indica seu site com a linha &quot;site : &lt;host&gt;&quot; em %1.</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
-        <translation>O endereço que esta instalação informa para a página não é um endereço web, então a página não pode ser aberta. Os endereços são as linhas "chave : valor" de %1.</translation>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
+        <translation>O endereço que esta instalação informa para a página não é um endereço web, então a página não pode ser aberta. Os endereços são as linhas &quot;chave : valor&quot; de %1.</translation>
     </message>
 </context>
 <context>

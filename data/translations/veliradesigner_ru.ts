@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Больше не показывать</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Больше не показывать</translation>
     </message>
 </context>
@@ -1922,11 +1923,11 @@
         <translation>Тип навигации</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
+        <source>Horizontal (360&quot;)</source>
         <translation>По горизонтали (360°)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
         <translation>По горизонтали и вертикали (720°)</translation>
     </message>
     <message>
@@ -1969,7 +1970,7 @@
         <translation>Поворот</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>Не поворачивать</translation>
     </message>
     <message>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Больше не показывать</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>НОВОЕ В VD5</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Больше не показывать</translation>
     </message>
 </context>
@@ -3811,7 +3812,7 @@
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>Не удалось сохранить файл STP. Выбранное свойство стиля строчки не найдено.</translation>
     </message>
     <message>
@@ -3888,7 +3889,7 @@
         <translation>Файлы палитр (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
         <translation>Не удалось загрузить палитру «%1».
 %2</translation>
@@ -3898,7 +3899,7 @@
         <translation>Файл не является файлом образцов: он не начинается ни с версии 1, ни с версии 2.</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>Число блоков в файле образцов повреждено.</translation>
     </message>
     <message>
@@ -3932,11 +3933,11 @@
         <translation>Копировать в пользовательскую палитру</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
         <translation>Выберите «Новая», чтобы удалить существующие пользовательские образцы цвета.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
         <translation>Выберите «Добавить», чтобы сохранить существующие пользовательские образцы цвета.</translation>
     </message>
 </context>
@@ -3978,11 +3979,11 @@
         <translation>Сбросить пользовательскую палитру</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
         <translation>Выберите «Новая», чтобы удалить существующие образцы цвета.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
         <translation>Выберите «Добавить», чтобы сохранить существующие образцы цвета.</translation>
     </message>
     <message>
@@ -4066,7 +4067,7 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
+        <source> Press &quot;+&quot; to add tabs.</source>
         <translation> Нажмите «+», чтобы добавить вкладки.</translation>
     </message>
 </context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>При последнем запуске программа неожиданно завершилась, и был записан отчёт о сбое (%1). В нём только версия программы и место в программе, где произошёл сбой, — ничего из вашей работы.
@@ -4618,47 +4619,47 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>её не удалось прочитать.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
         <translation>«%1» — тестовый параметр, он выполняется только из собственной командной строки программы.</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
         <translation>«%1» не входит в параметры, которые передаёт последующий запуск.</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
         <translation>«%1» — не полный путь к существующему файлу.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
         <translation>Для «%1» нужен полный путь к существующему файлу, а не «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
         <translation>Для «%1» нужен полный путь к файлу одежды (.zpac) или PacX (.pacx) в существующей папке, а не «%2».</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
         <translation>Для «%1» с «-Save_Images_In_8Directions» нужен полный путь к существующей папке, а не «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
         <translation>Для «%1» нужен полный путь к файлу изображения (.png, .jpg, ...) в существующей папке, а не «%2».</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
         <translation>Для «%1» нужны два целых числа от %2 до %3, а не «%4».</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
         <translation>Для «%1» нужно число от %2 до %3, а не «%4».</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>Для «%1» нужны 2, 8 или 25 размеров по четыре цифры, а не «%2».</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>Командная строка программы не выполнена: %1</translation>
     </message>
     <message>
@@ -4666,11 +4667,11 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>она требует открыть более %1 файлов.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
         <translation>«%1» — тестовый параметр, и аргументы после него не те, что он принимает.</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
+        <source>&quot;%1&quot; is not an option of the program.</source>
         <translation>«%1» не является параметром программы.</translation>
     </message>
 </context>
@@ -4715,18 +4716,18 @@ Open it in the web browser?</source>
         <translation>один из её аргументов пуст.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>Командная строка программы не выполнена: %1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
         <translation>«%1» не является параметром, который программа принимает после «%2».</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
         <translation>не удалось получить собственную папку выполнения этого пользователя: XDG_RUNTIME_DIR не указывает пригодной, а папка во временной папке «%1» отсутствует, общая или принадлежит другому пользователю.</translation>
     </message>
 </context>
@@ -5086,7 +5087,7 @@ Open it in the web browser?</source>
         <translation>Треугольная сетка</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
         <translation>Качество симуляции изменено на «Полное» для высококачественной анимации.</translation>
     </message>
     <message>
@@ -5462,7 +5463,7 @@ Do you want to replace them?</source>
         <translation>Папка %1 не существует. Перейти в папку пользователя?</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
         <translation>Для линии разграничения нужно число, а не «%1». Она остаётся равной %2.</translation>
     </message>
     <message>
@@ -5478,7 +5479,7 @@ Do you want to replace them?</source>
         <translation>Изображение слишком велико, чтобы поместиться в памяти.</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>Не удалось отрисовать или прочитать обратно изображение вида.</translation>
     </message>
 </context>
@@ -7888,7 +7889,7 @@ Do you want to replace them?</source>
         <translation>Создание видео для предпросмотра...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>Не удалось сохранить видеофайл: нет кодека.</translation>
     </message>
     <message>
@@ -7899,11 +7900,11 @@ Do you want to replace them?</source>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
         <translation>Для этой установки не задан веб-сайт, поэтому страницу нельзя открыть. Установка указывает свой сайт строкой «site : &lt;host&gt;» в %1.</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
         <translation>Адрес страницы, указанный этой установкой, не является веб-адресом, поэтому страницу нельзя открыть. Адреса — это строки «ключ : значение» в %1.</translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>Tamam</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Bir daha gösterme</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Bir daha gösterme</translation>
     </message>
 </context>
@@ -996,7 +997,7 @@
     </message>
     <message>
         <source>Exit HQRender after rendering</source>
-        <translation>İşlemeden sonra HQRender'dan çık</translation>
+        <translation>İşlemeden sonra HQRender&apos;dan çık</translation>
     </message>
     <message>
         <source>Output Image</source>
@@ -1158,7 +1159,7 @@
     </message>
     <message>
         <source>Import OBJ To Garment</source>
-        <translation>OBJ'yi giysiye aktar</translation>
+        <translation>OBJ&apos;yi giysiye aktar</translation>
     </message>
     <message>
         <source>Import COLLADA</source>
@@ -1238,15 +1239,15 @@
     </message>
     <message>
         <source>Poser units of 8 ft</source>
-        <translation>8 ft'lik Poser birimi</translation>
+        <translation>8 ft&apos;lik Poser birimi</translation>
     </message>
     <message>
         <source>Poser units of 8.6 ft</source>
-        <translation>8,6 ft'lik Poser birimi</translation>
+        <translation>8,6 ft&apos;lik Poser birimi</translation>
     </message>
     <message>
         <source>units of %1 mm</source>
-        <translation>%1 mm'lik birim</translation>
+        <translation>%1 mm&apos;lik birim</translation>
     </message>
     <message>
         <source>Coordinates in the file: %1</source>
@@ -1425,7 +1426,7 @@
     </message>
     <message>
         <source>Insert a value higher than 10.</source>
-        <translation>10'dan büyük bir değer girin.</translation>
+        <translation>10&apos;dan büyük bir değer girin.</translation>
     </message>
     <message>
         <source>pixels</source>
@@ -1922,11 +1923,11 @@
         <translation>Gezinme türü</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
+        <source>Horizontal (360&quot;)</source>
         <translation>Yatay (360°)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
         <translation>Yatay ve dikey (720°)</translation>
     </message>
     <message>
@@ -1951,7 +1952,7 @@
     </message>
     <message>
         <source>Insert a value higher than 10.</source>
-        <translation>10'dan büyük bir değer girin.</translation>
+        <translation>10&apos;dan büyük bir değer girin.</translation>
     </message>
 </context>
 <context>
@@ -1969,7 +1970,7 @@
         <translation>Döndürme</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>Döndürme yapma</translation>
     </message>
     <message>
@@ -2795,11 +2796,11 @@
     </message>
     <message>
         <source>Input a value higher than 0.</source>
-        <translation>0'dan büyük bir değer girin.</translation>
+        <translation>0&apos;dan büyük bir değer girin.</translation>
     </message>
     <message>
         <source>Particle Distance is below 5mm. It slows down the simulation. Continue?</source>
-        <translation>Parçacık mesafesi 5 mm'nin altında. Bu, simülasyonu yavaşlatır. Devam edilsin mi?</translation>
+        <translation>Parçacık mesafesi 5 mm&apos;nin altında. Bu, simülasyonu yavaşlatır. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>When Layer settings are applied to patterns, they will be indicated in fluorescent green. Once the garments are draped in the desired order, please change the Layer values back to 0 for stable Simulation. </source>
@@ -2807,7 +2808,7 @@
     </message>
     <message>
         <source> (Once the desired Simulation has been achieved, returning the Layer values back to 0 will not effect the drape of the garment.)</source>
-        <translation> (İstenen simülasyon elde edildikten sonra katman değerlerini 0'a döndürmek giysinin dökümünü etkilemez.)</translation>
+        <translation> (İstenen simülasyon elde edildikten sonra katman değerlerini 0&apos;a döndürmek giysinin dökümünü etkilemez.)</translation>
     </message>
     <message>
         <source>Bond/Skive</source>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Bir daha gösterme</translation>
     </message>
 </context>
@@ -2887,10 +2888,10 @@
     <name>PreviewNoticeWindow</name>
     <message>
         <source>NEW IN VD5</source>
-        <translation>VD5'TE YENİ</translation>
+        <translation>VD5&apos;TE YENİ</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Bir daha gösterme</translation>
     </message>
 </context>
@@ -3305,7 +3306,7 @@
     </message>
     <message>
         <source>A circle needs a diameter greater than 0.</source>
-        <translation>Dairenin çapı 0'dan büyük olmalıdır.</translation>
+        <translation>Dairenin çapı 0&apos;dan büyük olmalıdır.</translation>
     </message>
 </context>
 <context>
@@ -3811,7 +3812,7 @@
         <translation>Dosyayı kaydet</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>STP dosyası kaydedilemedi. Seçilen dikiş stili özelliği bulunamadı.</translation>
     </message>
     <message>
@@ -3843,11 +3844,11 @@
     </message>
     <message>
         <source>Press OK to select a folder to save the Custom Palette.</source>
-        <translation>Özel paleti kaydedeceğiniz klasörü seçmek için Tamam'a basın.</translation>
+        <translation>Özel paleti kaydedeceğiniz klasörü seçmek için Tamam&apos;a basın.</translation>
     </message>
     <message>
         <source>Press Cancel to close the Color Dialog.</source>
-        <translation>Renk iletişim kutusunu kapatmak için İptal'e basın.</translation>
+        <translation>Renk iletişim kutusunu kapatmak için İptal&apos;e basın.</translation>
     </message>
     <message>
         <source>Save Custom Palette</source>
@@ -3888,9 +3889,9 @@
         <translation>Palet dosyaları (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
-        <translation>"%1" paleti yüklenemedi.
+        <translation>&quot;%1&quot; paleti yüklenemedi.
 %2</translation>
     </message>
     <message>
@@ -3898,7 +3899,7 @@
         <translation>Dosya bir renk örneği dosyası değil: ne sürüm 1 ne de sürüm 2 ile başlıyor.</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>Renk örneği dosyasının blok sayısı bozuk.</translation>
     </message>
     <message>
@@ -3932,12 +3933,12 @@
         <translation>Özel palete kopyala</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
-        <translation>Mevcut özel renk örneklerini silmek için "Yeni"yi seçin.</translation>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
+        <translation>Mevcut özel renk örneklerini silmek için &quot;Yeni&quot;yi seçin.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
-        <translation>Mevcut özel renk örneklerini korumak için "Ekle"yi seçin.</translation>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
+        <translation>Mevcut özel renk örneklerini korumak için &quot;Ekle&quot;yi seçin.</translation>
     </message>
 </context>
 <context>
@@ -3978,12 +3979,12 @@
         <translation>Özel paleti sıfırla</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
-        <translation>Mevcut renk örneklerini silmek için "Yeni"yi seçin.</translation>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
+        <translation>Mevcut renk örneklerini silmek için &quot;Yeni&quot;yi seçin.</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
-        <translation>Mevcut renk örneklerini korumak için "Ekle"yi seçin.</translation>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
+        <translation>Mevcut renk örneklerini korumak için &quot;Ekle&quot;yi seçin.</translation>
     </message>
     <message>
         <source>LAB color type is not supported.</source>
@@ -4028,7 +4029,7 @@
     <name>VLDoubleSpinbox</name>
     <message>
         <source>Input a value higher than 0.</source>
-        <translation>0'dan büyük bir değer girin.</translation>
+        <translation>0&apos;dan büyük bir değer girin.</translation>
     </message>
 </context>
 <context>
@@ -4066,8 +4067,8 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
-        <translation> Sekme eklemek için "+" tuşuna basın.</translation>
+        <source> Press &quot;+&quot; to add tabs.</source>
+        <translation> Sekme eklemek için &quot;+&quot; tuşuna basın.</translation>
     </message>
 </context>
 <context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>Program son çalıştığında beklenmedik şekilde kapandı ve bir çökme raporu yazıldı (%1). Raporda programın sürümü ve çökmenin programın neresinde olduğu bulunur, çalışmanızdan hiçbir şey bulunmaz.
@@ -4618,47 +4619,47 @@ Sorunun giderilmesine yardımcı olmak için çökme raporu üreticiye gönderil
         <translation>okunamadı.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
-        <translation>"%1" bir test seçeneğidir ve yalnızca programın kendi komut satırından çalışır.</translation>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot; bir test seçeneğidir ve yalnızca programın kendi komut satırından çalışır.</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
-        <translation>"%1", sonraki bir başlatmanın aktardığı seçeneklerden biri değil.</translation>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot;, sonraki bir başlatmanın aktardığı seçeneklerden biri değil.</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
-        <translation>"%1" var olan bir dosyanın tam yolu değil.</translation>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot; var olan bir dosyanın tam yolu değil.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
-        <translation>"%1" var olan bir dosyanın tam yolunu gerektirir, "%2" değil.</translation>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; var olan bir dosyanın tam yolunu gerektirir, &quot;%2&quot; değil.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
-        <translation>"%1" var olan bir klasördeki bir giysi (.zpac) veya PacX (.pacx) dosyasının tam yolunu gerektirir, "%2" değil.</translation>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; var olan bir klasördeki bir giysi (.zpac) veya PacX (.pacx) dosyasının tam yolunu gerektirir, &quot;%2&quot; değil.</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
-        <translation>"-Save_Images_In_8Directions" ile "%1" var olan bir klasörün tam yolunu gerektirir, "%2" değil.</translation>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;-Save_Images_In_8Directions&quot; ile &quot;%1&quot; var olan bir klasörün tam yolunu gerektirir, &quot;%2&quot; değil.</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
-        <translation>"%1" var olan bir klasördeki bir resim dosyasının (.png, .jpg, ...) tam yolunu gerektirir, "%2" değil.</translation>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; var olan bir klasördeki bir resim dosyasının (.png, .jpg, ...) tam yolunu gerektirir, &quot;%2&quot; değil.</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
-        <translation>"%1" %2 ile %3 arasında iki tam sayı gerektirir, "%4" değil.</translation>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; %2 ile %3 arasında iki tam sayı gerektirir, &quot;%4&quot; değil.</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
-        <translation>"%1" %2 ile %3 arasında bir sayı gerektirir, "%4" değil.</translation>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; %2 ile %3 arasında bir sayı gerektirir, &quot;%4&quot; değil.</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
-        <translation>"%1" her biri dört basamaklı 2, 8 veya 25 beden gerektirir, "%2" değil.</translation>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; her biri dört basamaklı 2, 8 veya 25 beden gerektirir, &quot;%2&quot; değil.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>Programın komut satırı yürütülmedi: %1</translation>
     </message>
     <message>
@@ -4666,12 +4667,12 @@ Sorunun giderilmesine yardımcı olmak için çökme raporu üreticiye gönderil
         <translation>%1 dosyadan fazlasının açılmasını istiyor.</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
-        <translation>"%1" bir test seçeneğidir ve ardından gelen bağımsız değişkenler onun aldıkları değildir.</translation>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot; bir test seçeneğidir ve ardından gelen bağımsız değişkenler onun aldıkları değildir.</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
-        <translation>"%1" programın bir seçeneği değil.</translation>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot; programın bir seçeneği değil.</translation>
     </message>
 </context>
 <context>
@@ -4715,19 +4716,19 @@ Web tarayıcısında açılsın mı?</translation>
         <translation>bağımsız değişkenlerinden biri boş.</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>Programın komut satırı yürütülmedi: %1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
-        <translation>"%1", programın "%2" ardından aldığı bir seçenek değil.</translation>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;, programın &quot;%2&quot; ardından aldığı bir seçenek değil.</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
-        <translation>bu kullanıcıya ait bir çalışma zamanı klasörü alınamadı: XDG_RUNTIME_DIR kullanılabilir bir klasör belirtmiyor ve geçici klasördeki "%1" yok, paylaşılıyor ya da başka bir kullanıcıya ait.</translation>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>bu kullanıcıya ait bir çalışma zamanı klasörü alınamadı: XDG_RUNTIME_DIR kullanılabilir bir klasör belirtmiyor ve geçici klasördeki &quot;%1&quot; yok, paylaşılıyor ya da başka bir kullanıcıya ait.</translation>
     </message>
 </context>
 <context>
@@ -5086,8 +5087,8 @@ Web tarayıcısında açılsın mı?</translation>
         <translation>Üçgenleştir</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
-        <translation>Yüksek kaliteli animasyon için simülasyon kalitesi "Tam" olarak değiştirildi.</translation>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
+        <translation>Yüksek kaliteli animasyon için simülasyon kalitesi &quot;Tam&quot; olarak değiştirildi.</translation>
     </message>
     <message>
         <source>Please arrange the patterns within the designated dimensions of the fabric.</source>
@@ -5456,8 +5457,8 @@ Değiştirilsin mi?</translation>
         <translation>%1 klasörü yok. Kullanıcı klasörüne geçilsin mi?</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
-        <translation>Ayırma çizgisi bir sayı gerektirir, "%1" değil. %2 olarak kalır.</translation>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>Ayırma çizgisi bir sayı gerektirir, &quot;%1&quot; değil. %2 olarak kalır.</translation>
     </message>
     <message>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
@@ -5472,7 +5473,7 @@ Değiştirilsin mi?</translation>
         <translation>Resim bellekte tutulamayacak kadar büyük.</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>Bir görünümün resmi oluşturulamadı veya geri okunamadı.</translation>
     </message>
 </context>
@@ -5644,7 +5645,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>OBJ To Garment</source>
-        <translation>OBJ'den giysiye</translation>
+        <translation>OBJ&apos;den giysiye</translation>
     </message>
     <message>
         <source>Pattern Outlines (DXF)</source>
@@ -6276,11 +6277,11 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>1 To N Segment Sewing</source>
-        <translation>1'e N bölüm dikişi</translation>
+        <translation>1&apos;e N bölüm dikişi</translation>
     </message>
     <message>
         <source>1 To N Free Sewing</source>
-        <translation>1'e N serbest dikiş</translation>
+        <translation>1&apos;e N serbest dikiş</translation>
     </message>
     <message>
         <source>Check Sewing Length</source>
@@ -7152,7 +7153,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>New In VD5</source>
-        <translation>VD5'te yeni</translation>
+        <translation>VD5&apos;te yeni</translation>
     </message>
     <message>
         <source>New Features</source>
@@ -7882,7 +7883,7 @@ Değiştirilsin mi?</translation>
         <translation>Önizleme videosu hazırlanıyor...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>Video dosyası kaydedilemiyor: codec yok.</translation>
     </message>
     <message>
@@ -7893,12 +7894,12 @@ Değiştirilsin mi?</translation>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
-        <translation>Bu kurulum için web sitesi ayarlanmamış, bu yüzden sayfa açılamıyor. Bir kurulum sitesini %1 içindeki "site : &lt;host&gt;" satırıyla belirtir.</translation>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
+        <translation>Bu kurulum için web sitesi ayarlanmamış, bu yüzden sayfa açılamıyor. Bir kurulum sitesini %1 içindeki &quot;site : &lt;host&gt;&quot; satırıyla belirtir.</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
-        <translation>Bu kurulumun sayfa için verdiği adres bir web adresi değil, bu yüzden sayfa açılamıyor. Adresler %1 içindeki "anahtar : değer" satırlarıdır.</translation>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
+        <translation>Bu kurulumun sayfa için verdiği adres bir web adresi değil, bu yüzden sayfa açılamıyor. Adresler %1 içindeki &quot;anahtar : değer&quot; satırlarıdır.</translation>
     </message>
 </context>
 <context>

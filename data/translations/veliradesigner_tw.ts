@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>確定</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再顯示</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再顯示</translation>
     </message>
 </context>
@@ -1922,12 +1923,12 @@
         <translation>導航型別</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
-        <translation>水平 (360")</translation>
+        <source>Horizontal (360&quot;)</source>
+        <translation>水平 (360&quot;)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
-        <translation>水平 &amp; 垂直 (720")</translation>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
+        <translation>水平 &amp; 垂直 (720&quot;)</translation>
     </message>
     <message>
         <source>Option</source>
@@ -1969,7 +1970,7 @@
         <translation>旋轉</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>不旋轉</translation>
     </message>
     <message>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再顯示</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>VD5 新增內容</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再顯示</translation>
     </message>
 </context>
@@ -3811,7 +3812,7 @@
         <translation>儲存檔案</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>儲存 STP 檔案失敗。找不到所選的線跡樣式屬性。</translation>
     </message>
     <message>
@@ -3888,7 +3889,7 @@
         <translation>調色盤檔案 (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
         <translation>無法載入調色盤「%1」。
 %2</translation>
@@ -3898,7 +3899,7 @@
         <translation>該檔案不是色板檔案：它既不以版本 1 也不以版本 2 開頭。</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>色板檔案的區塊數已損壞。</translation>
     </message>
     <message>
@@ -3932,11 +3933,11 @@
         <translation>複製到自定義調色盤</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
         <translation>選擇“新建”將刪除現有的自定義色板。</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
         <translation>選擇“新增”將保留現有的自定義色板。</translation>
     </message>
 </context>
@@ -3978,11 +3979,11 @@
         <translation>重設自定義調色盤</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
         <translation>選擇“新建”將刪除現有色板。</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
         <translation>選擇“新增”將保留現有色板。</translation>
     </message>
     <message>
@@ -4066,7 +4067,7 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
+        <source> Press &quot;+&quot; to add tabs.</source>
         <translation> 按“+”新增索引標籤。</translation>
     </message>
 </context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>程式上次執行時意外結束，已生成崩潰報告（%1）。報告只包含程式版本和程式中發生崩潰的位置，不含任何您的作品內容。
@@ -4618,47 +4619,47 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>無法讀取。</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
         <translation>「%1」是測試選項，只能從程式本身的命令列執行。</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
         <translation>「%1」不是後續啟動可傳遞的選項。</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
         <translation>「%1」不是現有檔案的完整路徑。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
         <translation>「%1」需要現有檔案的完整路徑，而不是「%2」。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
         <translation>「%1」需要現有資料夾中服裝 (.zpac) 或 PacX (.pacx) 檔案的完整路徑，而不是「%2」。</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
         <translation>與「-Save_Images_In_8Directions」一起使用時，「%1」需要現有資料夾的完整路徑，而不是「%2」。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
         <translation>「%1」需要現有資料夾中影像檔案 (.png, .jpg, ...) 的完整路徑，而不是「%2」。</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
         <translation>「%1」需要兩個從 %2 到 %3 的整數，而不是「%4」。</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
         <translation>「%1」需要一個從 %2 到 %3 的數字，而不是「%4」。</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>「%1」需要 2、8 或 25 個各為四位數字的尺寸，而不是「%2」。</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>程式的命令列未執行：%1</translation>
     </message>
     <message>
@@ -4666,11 +4667,11 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>它要求開啟超過 %1 個檔案。</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
         <translation>「%1」是測試選項，其後的參數不是它所接受的參數。</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
+        <source>&quot;%1&quot; is not an option of the program.</source>
         <translation>「%1」不是本程式的選項。</translation>
     </message>
 </context>
@@ -4715,18 +4716,18 @@ Open it in the web browser?</source>
         <translation>其中一個參數為空。</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>程式的命令列未執行：%1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
         <translation>「%1」不是本程式在「%2」之後接受的選項。</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
         <translation>無法取得此使用者專屬的執行時資料夾：XDG_RUNTIME_DIR 未指定可用的資料夾，而暫存資料夾「%1」中的那個不存在、被共用或屬於另一位使用者。</translation>
     </message>
 </context>
@@ -5086,7 +5087,7 @@ Open it in the web browser?</source>
         <translation>三角化</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
         <translation>為獲得高品質動畫，模擬品質已更改為“完成”。</translation>
     </message>
     <message>
@@ -5456,7 +5457,7 @@ Do you want to replace them?</source>
         <translation>資料夾 %1 不存在。是否改用使用者資料夾</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
         <translation>分界線需要一個數字，而不是「%1」。它仍為 %2。</translation>
     </message>
     <message>
@@ -5472,7 +5473,7 @@ Do you want to replace them?</source>
         <translation>圖片太大，無法放入記憶體。</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>無法算繪或讀回某個視圖的圖片。</translation>
     </message>
 </context>
@@ -7882,7 +7883,7 @@ Do you want to replace them?</source>
         <translation>正在生成預覽影片...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>無法儲存影片檔案。缺少編解碼器。</translation>
     </message>
     <message>
@@ -7893,11 +7894,11 @@ Do you want to replace them?</source>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
         <translation>此安裝未設定網站，因此無法開啟該頁面。安裝透過 %1 中的“site : &lt;host&gt;”行指定網站。</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
         <translation>此安裝為該頁面提供的地址不是網址，因此無法開啟該頁面。地址為 %1 中的“key : value”行。</translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AnimationEditor</name>
@@ -569,7 +570,7 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再显示</translation>
     </message>
     <message>
@@ -940,7 +941,7 @@
         <translation>X32</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再显示</translation>
     </message>
 </context>
@@ -1922,12 +1923,12 @@
         <translation>导航类型</translation>
     </message>
     <message>
-        <source>Horizontal (360")</source>
-        <translation>水平 (360")</translation>
+        <source>Horizontal (360&quot;)</source>
+        <translation>水平 (360&quot;)</translation>
     </message>
     <message>
-        <source>Horizontal &amp; Vertical (720")</source>
-        <translation>水平 &amp; 垂直 (720")</translation>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
+        <translation>水平 &amp; 垂直 (720&quot;)</translation>
     </message>
     <message>
         <source>Option</source>
@@ -1969,7 +1970,7 @@
         <translation>旋转</translation>
     </message>
     <message>
-        <source>Don't Rotate</source>
+        <source>Don&apos;t Rotate</source>
         <translation>不旋转</translation>
     </message>
     <message>
@@ -2879,7 +2880,7 @@
         <translation>PreviewNoticeFeedback</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再显示</translation>
     </message>
 </context>
@@ -2890,7 +2891,7 @@
         <translation>VD5 新增内容</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再显示</translation>
     </message>
 </context>
@@ -3811,7 +3812,7 @@
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>Failed to save STP File. Couldn't find the selected Stitch Style Property.</source>
+        <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
         <translation>保存 STP 文件失败。找不到所选的线迹样式属性。</translation>
     </message>
     <message>
@@ -3888,7 +3889,7 @@
         <translation>调色板文件 (*.aco)</translation>
     </message>
     <message>
-        <source>Failed to load the palette "%1".
+        <source>Failed to load the palette &quot;%1&quot;.
 %2</source>
         <translation>无法加载调色板“%1”。
 %2</translation>
@@ -3898,7 +3899,7 @@
         <translation>该文件不是色板文件：它既不以版本 1 也不以版本 2 开头。</translation>
     </message>
     <message>
-        <source>The swatch file's count of blocks is damaged.</source>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>色板文件的块数已损坏。</translation>
     </message>
     <message>
@@ -3932,11 +3933,11 @@
         <translation>复制到自定义调色板</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing custom color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
         <translation>选择“新建”将删除现有的自定义色板。</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing custom color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
         <translation>选择“添加”将保留现有的自定义色板。</translation>
     </message>
 </context>
@@ -3978,11 +3979,11 @@
         <translation>重置自定义调色板</translation>
     </message>
     <message>
-        <source>Select "New" to delete the existing color swatches.</source>
+        <source>Select &quot;New&quot; to delete the existing color swatches.</source>
         <translation>选择“新建”将删除现有色板。</translation>
     </message>
     <message>
-        <source>Select "Add" to keep the existing color swatches.</source>
+        <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
         <translation>选择“添加”将保留现有色板。</translation>
     </message>
     <message>
@@ -4066,7 +4067,7 @@
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
-        <source> Press "+" to add tabs.</source>
+        <source> Press &quot;+&quot; to add tabs.</source>
         <translation> 按“+”添加标签页。</translation>
     </message>
 </context>
@@ -4113,7 +4114,7 @@
 <context>
     <name>Velira::CrashHandleService</name>
     <message>
-        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program's version and where in the program the crash happened, nothing of your work.
+        <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
         <translation>程序上次运行时意外结束，已生成崩溃报告（%1）。报告只包含程序版本和程序中发生崩溃的位置，不含任何您的作品内容。
@@ -4618,47 +4619,47 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>无法读取。</translation>
     </message>
     <message>
-        <source>"%1" is a test option, which runs only from the program's own command line.</source>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
         <translation>“%1”是测试选项，只能从程序自身的命令行运行。</translation>
     </message>
     <message>
-        <source>"%1" is not one of the options a later start hands over.</source>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
         <translation>“%1”不是后续启动可传递的选项。</translation>
     </message>
     <message>
-        <source>"%1" is not the full path of a file that exists.</source>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
         <translation>“%1”不是现有文件的完整路径。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a file that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
         <translation>“%1”需要现有文件的完整路径，而不是“%2”。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
         <translation>“%1”需要现有文件夹中服装 (.zpac) 或 PacX (.pacx) 文件的完整路径，而不是“%2”。</translation>
     </message>
     <message>
-        <source>"%1" with "-Save_Images_In_8Directions" needs the full path of a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
         <translation>与“-Save_Images_In_8Directions”一起使用时，“%1”需要现有文件夹的完整路径，而不是“%2”。</translation>
     </message>
     <message>
-        <source>"%1" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not "%2".</source>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
         <translation>“%1”需要现有文件夹中图像文件 (.png, .jpg, ...) 的完整路径，而不是“%2”。</translation>
     </message>
     <message>
-        <source>"%1" needs two whole numbers from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
         <translation>“%1”需要两个从 %2 到 %3 的整数，而不是“%4”。</translation>
     </message>
     <message>
-        <source>"%1" needs a number from %2 to %3, not "%4".</source>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
         <translation>“%1”需要一个从 %2 到 %3 的数字，而不是“%4”。</translation>
     </message>
     <message>
-        <source>"%1" needs 2, 8 or 25 sizes of four digits each, not "%2".</source>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>“%1”需要 2、8 或 25 个各为四位数字的尺寸，而不是“%2”。</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>程序的命令行未执行：%1</translation>
     </message>
     <message>
@@ -4666,11 +4667,11 @@ Send the crash report to the maker to help fix the problem?</source>
         <translation>它要求打开超过 %1 个文件。</translation>
     </message>
     <message>
-        <source>"%1" is a test option, and the arguments after it are not the ones it takes.</source>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
         <translation>“%1”是测试选项，其后的参数不是它所接受的参数。</translation>
     </message>
     <message>
-        <source>"%1" is not an option of the program.</source>
+        <source>&quot;%1&quot; is not an option of the program.</source>
         <translation>“%1”不是本程序的选项。</translation>
     </message>
 </context>
@@ -4715,18 +4716,18 @@ Open it in the web browser?</source>
         <translation>其中一个参数为空。</translation>
     </message>
     <message>
-        <source>The program's command line is not carried out: %1</source>
+        <source>The program&apos;s command line is not carried out: %1</source>
         <translation>程序的命令行未执行：%1</translation>
     </message>
     <message>
-        <source>"%1" is not an option the program takes after "%2".</source>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
         <translation>“%1”不是本程序在“%2”之后接受的选项。</translation>
     </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
     <message>
-        <source>no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder "%1" is missing, shared or another user's.</source>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
         <translation>无法获得此用户专属的运行时文件夹：XDG_RUNTIME_DIR 未指定可用的文件夹，而临时文件夹“%1”中的那个缺失、被共享或属于另一个用户。</translation>
     </message>
 </context>
@@ -5086,7 +5087,7 @@ Open it in the web browser?</source>
         <translation>三角化</translation>
     </message>
     <message>
-        <source>Simulation Quality changed to "Complete" for high quality animation.</source>
+        <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
         <translation>为获得高质量动画，模拟质量已更改为“完成”。</translation>
     </message>
     <message>
@@ -5456,7 +5457,7 @@ Do you want to replace them?</source>
         <translation>文件夹 %1 不存在。是否改用用户文件夹</translation>
     </message>
     <message>
-        <source>The demarcation line needs a number, not "%1". It stays at %2.</source>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
         <translation>分界线需要一个数字，而不是“%1”。它仍为 %2。</translation>
     </message>
     <message>
@@ -5472,7 +5473,7 @@ Do you want to replace them?</source>
         <translation>图片太大，无法放入内存。</translation>
     </message>
     <message>
-        <source>A view's picture could not be rendered or read back.</source>
+        <source>A view&apos;s picture could not be rendered or read back.</source>
         <translation>无法渲染或读回某个视图的图片。</translation>
     </message>
 </context>
@@ -7882,7 +7883,7 @@ Do you want to replace them?</source>
         <translation>正在生成预览视频...</translation>
     </message>
     <message>
-        <source>can't save video file. doesn't have codec.</source>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
         <translation>无法保存视频文件。缺少编解码器。</translation>
     </message>
     <message>
@@ -7893,11 +7894,11 @@ Do you want to replace them?</source>
 <context>
     <name>WebSitePages</name>
     <message>
-        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line "site : &lt;host&gt;" in %1.</source>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
         <translation>此安装未设置网站，因此无法打开该页面。安装通过 %1 中的“site : &lt;host&gt;”行指定网站。</translation>
     </message>
     <message>
-        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines "key : value" of %1.</source>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
         <translation>此安装为该页面提供的地址不是网址，因此无法打开该页面。地址为 %1 中的“key : value”行。</translation>
     </message>
 </context>

@@ -85,4 +85,27 @@ inline QByteArray HandLaidPatternDxf(const char* lineEnd = "\r\n")
     // clang-format on
 }
 
+// A drawing as a plain drawing program writes it, with no AAMA layer: three 100 mm squares side by
+// side as LWPOLYLINEs on layer 0 of the ENTITIES section, closed or open.
+inline QByteArray PlainSquaresDxf(bool closed)
+{
+    QByteArray squares;
+    for (const char* left : {"0", "200", "400"}) {
+        const QByteArray right = QByteArray::number(QByteArray(left).toInt() + 100);
+        squares += DxfPairs({{0, "LWPOLYLINE"},
+                             {8, "0"},
+                             {90, "4"},
+                             {70, closed ? "1" : "0"},
+                             {10, left},
+                             {20, "0"},
+                             {10, right.constData()},
+                             {20, "0"},
+                             {10, right.constData()},
+                             {20, "100"},
+                             {10, left},
+                             {20, "100"}});
+    }
+    return DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}}) + squares + DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
 } // namespace VeliraTest

@@ -75,9 +75,9 @@ public:
     const std::vector<DXFPiece>& GetPieces() const { return pieces; }
     // No block of any piece has an outline point: the file is not laid out in the AAMA way.
     bool HasNoOutline() const;
-    // The file was read flat (MakeFlatPieces), or gives no piece or no outline at all: the user is
-    // told it is not DXF-AAMA.
-    bool IsNotAama() const { return flat || pieces.empty() || HasNoOutline(); }
+    // The file gives no piece or no outline at all: it is not laid out in the AAMA way. A file read
+    // flat whose closed lines made pieces is not told so: its pieces come in.
+    bool IsNotAama() const { return pieces.empty() || HasNoOutline(); }
     bool IsFlat() const { return flat; }
     // The sizes and lines the import left out, each with its reason, for the user's report.
     const QStringList& GetLeftOut() const { return leftOut; }

@@ -444,21 +444,12 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document, bool intoNewGa
     });
 }
 
-void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
+void PatternEditor::AddDxfPatterns(const DXFLoader& loader, DXFPatternBuilder& builder, std::size_t patternsBefore,
+                                   const GradeRuleTable* table)
 {
     const std::vector<DXFPiece>& pieces = loader.GetPieces();
-    if (loader.IsNotAama())
-        ShowMessage(QCoreApplication::translate(
-            "PatternEditor",
-            "This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. "
-            "All lines will be loaded as base lines."));
     const bool insertPositions = loader.UsesInsertPositions();
-    // The pieces of a plain drawing are built all the same, although the words above speak of base
-    // lines: the reader makes a piece of each outermost closed outline of a drawing without AAMA
-    // layers (its closed lines inside become internal lines, its open ones base lines), so that a
-    // plain file still brings its pieces.
     // A piece that cannot be built is named with its reason; the others come in.
-    DXFPatternBuilder builder(loader);
     std::vector<Pattern*> made;
     // The pieces keep the file as their source, for the refresh from it.
     qint32 counter = 1;
@@ -660,6 +651,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     PacxDocument pacx;
     AmxDocument amx;
     std::unique_ptr<DXFLoader> dxf;
+    std::unique_ptr<DXFPatternBuilder> dxfBuilt;
     int rowLength = 5;
     std::unique_ptr<GradeRuleTable> table;
     if (kind == PatternImportOption::Dxf) {
@@ -691,6 +683,19 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         loader.ResolveSizes(table.get());
         if (const QString refused = DxfMeshSizeRefusal(loader); !refused.isEmpty()) {
             refuse(refused);
+            return;
+        }
+        dxfBuilt = std::make_unique<DXFPatternBuilder>(loader);
+        // A file of which no piece can be made would leave an empty garment in place of the work, and
+        // nothing is made of its lines but pieces: it is refused, with what each piece lacked.
+        if (dxfBuilt->GetPatterns().empty()) {
+            QString why = dxfBuilt->LeftOutMessage();
+            if (loader.IsNotAama())
+                why = WithCause(QCoreApplication::translate("PatternEditor",
+                                                            "This software only supports DXF-AAMA file format. The "
+                                                            "loaded pattern file is not DXF-AAMA."),
+                                why);
+            refuse(WithCause(QCoreApplication::translate("Velira::DXFLoader", "Failed to load DXF file."), why));
             return;
         }
     } else if (kind == PatternImportOption::Amx) {
@@ -802,7 +807,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     if (kind == PatternImportOption::Dxf) {
         if (table != nullptr && frame != nullptr)
             frame->RefreshSizeList(table->SizeNames(), merge ? 1 : 0);
-        AddDxfPatterns(*dxf, patternsBefore, table.get());
+        AddDxfPatterns(*dxf, *dxfBuilt, patternsBefore, table.get());
         m_DxfImportUnits[QFileInfo(option.sourcePath).absoluteFilePath()] = {option.scale, option.unitWhenUnnamed};
     } else if (kind == PatternImportOption::Amx) {
         if (frame != nullptr)

@@ -395,6 +395,8 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
         ShowMessage(loader.GetLoadFailure());
         return;
     }
+    // Not PrepareBlocks alone: a plain file's pieces are made there, and the new pieces come in at the
+    // sample size the import gives them.
     loader.ResolveSizes(nullptr);
     if (const QString refused = detail_editor_import::DxfMeshSizeRefusal(loader); !refused.isEmpty()) {
         ShowMessage(refused);

@@ -237,6 +237,8 @@ bool AmxLoader::Load(const QString& filePath)
     document.directory = info.absolutePath();
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Kept for the caller, not shown in a report box: a file the user chose is refused in words, in
+        // one box that gives the caller's line and then this cause, never as a problem report.
         refusal = QCoreApplication::translate("AmxLoader", "Cannot read file %1:\n%2.")
                       .arg(QDir::toNativeSeparators(filePath), file.errorString());
         return false;
@@ -251,6 +253,7 @@ bool AmxLoader::ReadDocument(const QByteArray& bytes, const QString& filePath)
     document.path = filePath;
     refusal.clear();
     QDomDocument dom;
+    // The parse error is kept for the caller's one box as well, as the unreadable file above.
     if (!ParseInterchangeXml(bytes, dom, refusal, "W14001"))
         return false;
     std::vector<SizeEntry> sizes;

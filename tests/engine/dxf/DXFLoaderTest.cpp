@@ -551,7 +551,7 @@ TEST_F(DXFLoaderTest, AFileWithoutAamaLayersIsReadFlat)
         Polyline("0", {{400, 0}, {450, 0}}, false) + Text("Quantity: 3", "220", "30") + Text("Size: L", "50", "50");
     const auto loader = Import(Write(QStringLiteral("flat.dxf"), OneBlockFile(QByteArray(), top)));
     EXPECT_TRUE(loader->IsFlat());
-    EXPECT_TRUE(loader->IsNotAama());
+    EXPECT_FALSE(loader->IsNotAama()) << "its closed lines made pieces with outlines";
     ASSERT_EQ(loader->GetPieces().size(), 2u);
     const DXFBlock& square = *loader->GetPieces()[0].SampleBlock();
     const DXFBlock& small = *loader->GetPieces()[1].SampleBlock();

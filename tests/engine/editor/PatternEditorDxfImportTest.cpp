@@ -496,18 +496,16 @@ TEST(PatternEditorDxfImport, TheSkirtInEveryReleaseAndLayoutComesInAsDrafted)
     }
 }
 
-// A file without AAMA layers: the user is told so, and the closed lines inside no other become the
-// pieces, the lines inside them (the sew lines and the drill hole's circle, the notches and grain
-// arrows) their base lines, drawn on them, and the texts inside them their texts.
+// A file without AAMA layers: the closed lines inside no other become the pieces, with no word of
+// the file's layout since its pieces come in, the lines inside them (the sew lines and the drill hole's circle, the
+// notches and grain arrows) their base lines, drawn on them, and the texts inside them their texts.
 TEST(PatternEditorDxfImport, AFlatFileBringsItsClosedLinesAsPiecesAndItsOpenOnesAsBaseLines)
 {
     for (const char* file : {"skirt_S_flat_r12.dxf", "skirt_M_flat_2000.dxf"}) {
         SCOPED_TRACE(file);
         DxfBoard board;
         board.Load(DxfFixture(file));
-        EXPECT_EQ(board.Messages(),
-                  QStringList{"This software only supports DXF-AAMA file format. The loaded pattern file is not "
-                              "DXF-AAMA. All lines will be loaded as base lines."});
+        EXPECT_EQ(board.Messages(), QStringList{});
         ASSERT_EQ(board.editor.patterns.size(), 3u);
         // By their quantities and their closed base lines: the front and waistband once with their sew
         // lines, the back twice with its drill hole's circle besides its sew line.
@@ -615,13 +613,14 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
         EXPECT_EQ(board.Records(), 1);
         EXPECT_NE(Library::GetClothController(), nullptr) << "the seams were rebuilt and the cloth made";
     }
-    // Nothing to import: said so.
+    // Nothing to import: the file is refused, with why.
     {
         DxfBoard none;
         none.Load(none.Write(QStringLiteral("none.dxf"), file(back)));
         EXPECT_TRUE(none.editor.patterns.empty());
-        EXPECT_EQ(none.Messages(),
-                  QStringList{"No piece of the file could be imported.\n\"Back\": its outline crosses itself."});
+        EXPECT_EQ(none.Messages(), QStringList{"Failed to load DXF file.\nNo piece of the file could be imported.\n"
+                                               "\"Back\": its outline crosses itself."});
+        EXPECT_EQ(none.Records(), 0) << "nothing to undo";
     }
 
     // The identities tie the pieces to the file for the refresh: the piece's place among the file's

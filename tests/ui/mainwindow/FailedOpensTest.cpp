@@ -25,6 +25,7 @@
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/BugReports.h"
+#include "support/DxfText.h"
 #include "support/FileBytes.h"
 #include "support/InstalledMessageBoxService.h"
 #include "support/ModalDialogs.h"
@@ -433,6 +434,12 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          dxfEntry},
         {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)),
          "Failed to load DXF file.\nThe file is cut short: it ends before its content does.", dxfEntry},
+        // A drawing of no AAMA layer whose lines are all open: no piece can be made of it.
+        {"a plain DXF drawing of open lines", WriteFile(folder, "open.dxf", VeliraTest::PlainSquaresDxf(false)),
+         "Failed to load DXF file.\nThis software only supports DXF-AAMA file format. The loaded pattern file is not "
+         "DXF-AAMA.\nNo piece of the file could be imported.\n\"Piece 1\": it has neither a closed cut line nor a "
+         "sew line.",
+         dxfEntry},
         {"a PacX file cut short", WriteFile(folder, "cut.pacx", pacx.left(pacx.size() / 2)),
          "Failed to load PacX file\n" + parseError(1, int(pacx.size() / 2), "Premature end of document.", "W14003"),
          pacxEntry},

@@ -13,6 +13,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "support/DxfText.h"
 #include "support/FileBytes.h"
 #include "support/ImageShots.h"
 #include "support/ModalDialogs.h"
@@ -154,6 +155,38 @@ TEST_F(ImportChoices, TheDxfImportsAutoTraceMakesAForeignFilesInternalLinesShape
     EXPECT_EQ(made[0], "0 shapes, 1 drawn lines; ");
     EXPECT_EQ(made[1], "1 shapes, 0 drawn lines; ");
     EXPECT_NE(drawn[0], drawn[1]) << "the traced piece is drawn otherwise";
+}
+
+// File > Import > DXF-AAMA of a drawing of no AAMA layer, three closed squares side by side: each
+// comes in as a piece of its outline, and no box says that nothing but base lines came in.
+TEST_F(ImportChoices, TheDxfImportOfAPlainDrawingBringsItsClosedLinesAsPiecesWithoutAWord)
+{
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("plain.dxf"));
+    ASSERT_TRUE(VeliraTest::WriteAll(plain, VeliraTest::PlainSquaresDxf(true)));
+    boxes.answer = MessageBoxResult::No;
+    QImage fileShot;
+    MainWindowScreen::AnswerFileDialog(plain, QStringLiteral("import-choices-dxf-plain-file"), fileShot);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportDXF>(
+        [](DialogImportDXF& options) { QTest::mouseClick(options.okButton, Qt::LeftButton); }, asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && editor->patterns.size() == 3; }));
+    QTest::qWait(100);
+    for (const Pattern* piece : editor->patterns) {
+        float low = std::numeric_limits<float>::max();
+        float high = -low;
+        for (const Point* point : piece->m_PointList) {
+            low = std::min(low, point->position.x);
+            high = std::max(high, point->position.x);
+        }
+        EXPECT_NEAR(high - low, 100.f, 0.05f) << "a square's width";
+    }
+    for (const auto& shown : boxes.shown)
+        if (!shown.request.text.startsWith(QLatin1String("File not saved")))
+            ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
 }
 
 // File > Import > DXF-AAMA of a front graded by rules in inches whose drawing names no unit
