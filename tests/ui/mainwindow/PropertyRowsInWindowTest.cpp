@@ -11,6 +11,7 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -81,6 +82,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <typeinfo>
 
 namespace property_rows_in_window_test {
 
@@ -1662,6 +1664,63 @@ TEST_F(PropertyRowsInWindow, ATotalLengthTypedIsTheTotalShownForAPieceWithIntern
         EXPECT_EQ(RatiosOf(pieces), before) << "undo gives every line its ratio back";
         EXPECT_NEAR(GetSelectedLinesTotalLength(piece), shown, 0.01);
     }
+    ExpectNoBox();
+}
+
+// "Select All with Same Property" on the Fold Strength row of a picked internal rectangle selects
+// the garment's shapes holding that strength, the piece and the rectangle, and nothing the 2D window
+// shows besides the garment; the page then shows the piece. It also took a shape of the window's own
+// that no person draws, and the page showed that one.
+TEST_F(PropertyRowsInWindow, SelectAllOnTheFoldStrengthSelectsOnlyTheGarmentsShapes)
+{
+    StartWithNewGarment();
+    const int w = sheet->width(), h = sheet->height();
+    const QPoint middle(w / 2, h / 2);
+    DrawRectangle(middle - QPoint(80, 100), middle + QPoint(80, 100));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_NO_FATAL_FAILURE(DrawInternalRectangle(middle - QPoint(40, 50), middle + QPoint(40, 50)));
+    ASSERT_EQ(piece->InternalShapes.size(), 1u);
+    Shape2D* inner = piece->InternalShapes.front();
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(w - 10, 10));
+    const QPoint at = OnSheet(inner->GetGlobalMatrix().TransformPoint(inner->m_LineList[0]->GetPointAt(0.5f)));
+    VeliraTest::PointAt(sheet, at);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(inner->IsSelected()) << "the click picked the internal rectangle";
+    ASSERT_FALSE(piece->IsSelected());
+    ASSERT_EQ(GetFoldStrengthLevel(inner), GetFoldStrengthLevel(piece)) << "both hold the strength a new shape has";
+
+    QWidget* shapePage = window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape);
+    ASSERT_NE(shapePage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([shapePage] { return shapePage->isVisible(); }));
+    VLSpinSliderT<Shape2D, int>* row = nullptr;
+    for (auto* control : shapePage->findChildren<VLSpinSliderT<Shape2D, int>*>())
+        if (control->isVisible() && control->label->text() == QStringLiteral("Fold Strength"))
+            row = control;
+    ASSERT_NE(row, nullptr) << "the shape page's Fold Strength row";
+    ScrollTo(row);
+    const QString selectAll = QStringLiteral("Select All with Same Property");
+    const std::string menus = VeliraTest::RightClickMenus(row->label, row->label->rect().center(), [&](QMenu* menu) {
+        QAction* entry = menu->actions().front();
+        if (entry->text() == selectAll)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    ASSERT_EQ(menus, selectAll.toStdString());
+
+    EXPECT_TRUE(piece->IsSelected());
+    EXPECT_TRUE(inner->IsSelected());
+    for (const auto& [id, element] : ElementIdMap::Entries()) {
+        const auto* shape = dynamic_cast<const Shape2D*>(element);
+        if (shape != nullptr && shape->IsSelected())
+            EXPECT_TRUE(shape == piece || shape == inner) << "selected: " << shape->name.toStdString() << ", type "
+                                                          << int(shape->type) << ", " << typeid(*shape).name();
+    }
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); })) << "the page shows the piece";
+    ASSERT_FALSE(page->GetTargetElements().empty());
+    for (Element* shown : page->GetTargetElements())
+        EXPECT_TRUE(shown == piece || shown == inner) << "shown: " << shown->name.toStdString();
     ExpectNoBox();
 }
 
