@@ -5,11 +5,17 @@
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/library/ISketchEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/graphic/PrintTexture.h"
+#include "engine/pattern/line/DummyShape2D.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2DList.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/undo/ISketchShapeList.h"
 #include "engine/undo/editing/UnReSelection.h"
 
 #include <algorithm>
@@ -59,6 +65,25 @@ bool HoldsStyle(const SelectionList& selection)
 
 namespace VLPropertySelection {
 
+bool IsDrawnShape(const Shape2D& shape)
+{
+    const auto holds = [&shape](const auto& list) { return std::find(list.begin(), list.end(), &shape) != list.end(); };
+    if (const PatternEditor* editor = Library::GetPatternEditor()) {
+        for (const Pattern* piece : editor->patterns) {
+            if (piece == nullptr)
+                continue;
+            if (piece == &shape || holds(piece->InternalShapes) || holds(piece->DummyShapes) ||
+                holds(piece->PrintTextures))
+                return true;
+        }
+    }
+    for (const auto& sketch : Library::SketchEditors())
+        if (auto* shapes = dynamic_cast<ISketchShapeList*>(sketch.get());
+            shapes != nullptr && holds(shapes->GetShapeList()))
+            return true;
+    return false;
+}
+
 void SelectMatching(const std::function<bool(Element*)>& matches)
 {
     SelectionList before;
@@ -70,6 +95,8 @@ void SelectMatching(const std::function<bool(Element*)>& matches)
         if (const auto* stitch = dynamic_cast<const SewingStyleStitchProperty*>(element))
             SelectStylesSewnWith(*stitch);
         else
+            // Select, not a flag write: a shape and its own twin are never selected together, so
+            // of a matching pair only the first one the walk meets is selected.
             element->Select();
     }
     SelectionList after;

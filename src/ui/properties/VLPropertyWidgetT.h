@@ -11,7 +11,12 @@
 
 #include <functional>
 #include <set>
+#include <type_traits>
 #include <vector>
+
+namespace Velira {
+class Shape2D;
+}
 
 // What every typed control's "Select All with Same Property" shares: the walk over every live
 // element, the selection change as one undo step and the redraw.
@@ -21,6 +26,11 @@ namespace VLPropertySelection {
 // sewing-style stitch is not selected itself: the visible topstitch styles that sew with it are.
 // A changed selection is pushed as one selection undo record; both views redraw in any case.
 void SelectMatching(const std::function<bool(Velira::Element*)>& matches);
+
+// Whether the shape is one a person drew or placed: a piece of the garment, one of its internal
+// shapes, chalk shapes or graphics, or a shape of a sketch page. The 2D window's own frames and
+// previews are shapes too, but nobody picks them.
+bool IsDrawnShape(const Velira::Shape2D& shape);
 
 } // namespace VLPropertySelection
 
@@ -190,6 +200,10 @@ protected:
         const Getter read = getter;
         VLPropertySelection::SelectMatching([&shown, &read](Velira::Element* element) {
             const auto* typed = dynamic_cast<const T*>(element);
+            if constexpr (std::is_same_v<T, Velira::Shape2D>) {
+                if (typed != nullptr && !VLPropertySelection::IsDrawnShape(*typed))
+                    return false;
+            }
             return typed != nullptr && read && VLPropertyValues::Same(V(read(*typed)), shown);
         });
     }

@@ -11,6 +11,7 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -78,8 +79,10 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
+#include <cmath>
 #include <functional>
 #include <map>
+#include <typeinfo>
 
 namespace property_rows_in_window_test {
 
@@ -1682,6 +1685,158 @@ TEST_F(PropertyRowsInWindow, AnOrientationMadeEqualWhileItsNumberHasTheFocusLose
             return std::lround(first->arrangement.orientation) != std::lround(second->arrangement.orientation);
         })) << "undo gives the second piece its own orientation back";
     }
+    ExpectNoBox();
+}
+
+// The ratio of every outline line of the piece, of its internal shapes and of its twin's, in order.
+std::vector<float> RatiosOf(const std::vector<const Pattern*>& pieces)
+{
+    std::vector<float> ratios;
+    for (const Pattern* piece : pieces) {
+        std::vector<const Shape2D*> shapes{piece};
+        shapes.insert(shapes.end(), piece->InternalShapes.begin(), piece->InternalShapes.end());
+        for (const Shape2D* shape : shapes)
+            for (const Line* line : shape->m_LineList)
+                ratios.push_back(line->m_ElasticRatio);
+    }
+    return ratios;
+}
+
+// A piece with two internal rectangles, picked with a box drag round it, its lines made elastic:
+// a total typed into the pattern page's Total Length row is the total the row shows afterwards, and
+// Edit > Undo gives every line its ratio back. The same once the piece has a twin pasted beside it.
+// The typed total came back smaller: the new ratio was worked out over the internal shapes' lines
+// too, which the total leaves out.
+TEST_F(PropertyRowsInWindow, ATotalLengthTypedIsTheTotalShownForAPieceWithInternalShapesOrATwin)
+{
+    StartWithNewGarment();
+    const int w = sheet->width(), h = sheet->height();
+    const QPoint middle(w / 3, h / 2);
+    DrawRectangle(middle - QPoint(70, 90), middle + QPoint(70, 90));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_NO_FATAL_FAILURE(DrawInternalRectangle(middle + QPoint(-50, -70), middle + QPoint(-10, -10)));
+    ASSERT_NO_FATAL_FAILURE(DrawInternalRectangle(middle + QPoint(10, 10), middle + QPoint(50, 70)));
+    ASSERT_EQ(piece->InternalShapes.size(), 2u) << "two internal rectangles in the piece";
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+
+    for (const bool withTwin : {false, true}) {
+        SCOPED_TRACE(withTwin ? "with a twin" : "internal shapes");
+        std::vector<const Pattern*> pieces{piece};
+        if (withTwin) {
+            ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+            const QPoint at = OnSheet(Inside(*piece));
+            VeliraTest::PointAt(sheet, at);
+            QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+            ASSERT_TRUE(piece->IsSelected());
+            PressKey(Qt::Key_C, Qt::ControlModifier);
+            UseCommand(window->ui.action_EditSymmetricPaste);
+            ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+            const QPoint placed = middle + QPoint(260, 0);
+            VeliraTest::PointAt(sheet, placed);
+            QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, placed);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(editor->patterns.size(), 2u);
+            ASSERT_EQ(piece->GetTwin(), editor->patterns.back()) << "the paste made the piece's twin";
+            pieces.push_back(editor->patterns.back());
+        }
+        // A box drag round the piece alone.
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(w - 10, 10));
+        DragOnSheet(middle - QPoint(110, 130), middle + QPoint(110, 130));
+        ASSERT_TRUE(piece->IsSelected());
+        ASSERT_TRUE(piece->InternalShapes.front()->IsSelected()) << "the box takes the internal shapes along";
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->GetElasticRow()->isVisible(); }));
+        QCheckBox* elastic = VisibleBox<QCheckBox>(page, QStringLiteral("Elastic"));
+        ASSERT_NE(elastic, nullptr);
+        if (!elastic->isChecked())
+            Click(elastic);
+        ASSERT_TRUE(elastic->isChecked());
+        QDoubleSpinBox* total = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>())
+                if (box->isVisible() && CaptionOf(box).startsWith(QStringLiteral("Total Length")))
+                    total = box;
+            return total != nullptr;
+        })) << "the elastic lines' Total Length row";
+        const double shown = total->value();
+        ASSERT_GT(shown, 1.0);
+        const std::vector<float> before = RatiosOf(pieces);
+        const int start = Steps();
+
+        const double typed = std::round(shown * 1.3);
+        ScrollTo(total);
+        QTest::mouseClick(total, Qt::LeftButton, Qt::NoModifier, QPoint(total->width() / 3, total->height() / 2));
+        QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(total, QString::number(typed));
+        QTest::keyClick(total, Qt::Key_Return);
+        QTest::qWait(50);
+        EXPECT_NEAR(total->value(), typed, 0.01) << "the row shows the typed total, not " << total->value();
+        EXPECT_NEAR(GetSelectedLinesTotalLength(piece), typed, 0.01);
+        EXPECT_EQ(Steps() - start, 1) << "one step";
+        EXPECT_NE(RatiosOf(pieces), before);
+
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        EXPECT_EQ(RatiosOf(pieces), before) << "undo gives every line its ratio back";
+        EXPECT_NEAR(GetSelectedLinesTotalLength(piece), shown, 0.01);
+    }
+    ExpectNoBox();
+}
+
+// "Select All with Same Property" on the Fold Strength row of a picked internal rectangle selects
+// the garment's shapes holding that strength, the piece and the rectangle, and nothing the 2D window
+// shows besides the garment; the page then shows the piece. It also took a shape of the window's own
+// that no person draws, and the page showed that one.
+TEST_F(PropertyRowsInWindow, SelectAllOnTheFoldStrengthSelectsOnlyTheGarmentsShapes)
+{
+    StartWithNewGarment();
+    const int w = sheet->width(), h = sheet->height();
+    const QPoint middle(w / 2, h / 2);
+    DrawRectangle(middle - QPoint(80, 100), middle + QPoint(80, 100));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_NO_FATAL_FAILURE(DrawInternalRectangle(middle - QPoint(40, 50), middle + QPoint(40, 50)));
+    ASSERT_EQ(piece->InternalShapes.size(), 1u);
+    Shape2D* inner = piece->InternalShapes.front();
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(w - 10, 10));
+    const QPoint at = OnSheet(inner->GetGlobalMatrix().TransformPoint(inner->m_LineList[0]->GetPointAt(0.5f)));
+    VeliraTest::PointAt(sheet, at);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(inner->IsSelected()) << "the click picked the internal rectangle";
+    ASSERT_FALSE(piece->IsSelected());
+    ASSERT_EQ(GetFoldStrengthLevel(inner), GetFoldStrengthLevel(piece)) << "both hold the strength a new shape has";
+
+    QWidget* shapePage = window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape);
+    ASSERT_NE(shapePage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([shapePage] { return shapePage->isVisible(); }));
+    VLSpinSliderT<Shape2D, int>* row = nullptr;
+    for (auto* control : shapePage->findChildren<VLSpinSliderT<Shape2D, int>*>())
+        if (control->isVisible() && control->label->text() == QStringLiteral("Fold Strength"))
+            row = control;
+    ASSERT_NE(row, nullptr) << "the shape page's Fold Strength row";
+    ScrollTo(row);
+    const QString selectAll = QStringLiteral("Select All with Same Property");
+    const std::string menus = VeliraTest::RightClickMenus(row->label, row->label->rect().center(), [&](QMenu* menu) {
+        QAction* entry = menu->actions().front();
+        if (entry->text() == selectAll)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    ASSERT_EQ(menus, selectAll.toStdString());
+
+    EXPECT_TRUE(piece->IsSelected());
+    EXPECT_TRUE(inner->IsSelected());
+    for (const auto& [id, element] : ElementIdMap::Entries()) {
+        const auto* shape = dynamic_cast<const Shape2D*>(element);
+        if (shape != nullptr && shape->IsSelected())
+            EXPECT_TRUE(shape == piece || shape == inner) << "selected: " << shape->name.toStdString() << ", type "
+                                                          << int(shape->type) << ", " << typeid(*shape).name();
+    }
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); })) << "the page shows the piece";
+    ASSERT_FALSE(page->GetTargetElements().empty());
+    for (Element* shown : page->GetTargetElements())
+        EXPECT_TRUE(shown == piece || shown == inner) << "shown: " << shown->name.toStdString();
     ExpectNoBox();
 }
 

@@ -19,6 +19,7 @@
 
 #include "PropertyTestSupport.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -234,6 +235,13 @@ TEST_F(ShapeValueControls, SelectAllWithSamePropertyPicksAmongEveryShapeAndIsOne
 {
     Pattern other{std::vector<vec2>{{200, 0}, {300, 0}, {300, 100}}};
     other.m_BendingScale = 2.f;
+    // A shape of the 2D window's own, holding 5 as well: no piece of the garment, so never picked.
+    Pattern stray{std::vector<vec2>{{400, 0}, {500, 0}, {500, 100}}};
+    ASSERT_EQ(GetFoldStrengthLevel(&stray), 5);
+    const std::size_t listed = editor->patterns.size();
+    for (Pattern* garmentPiece : {&piece, &twinPiece, &other})
+        editor->patterns.push_back(garmentPiece);
+    const auto unlisted = qScopeGuard([this, listed] { editor->patterns.resize(listed); });
     SetFoldStrengthLevel(fold, 5);
     SetFoldStrengthLevel(twin, 30);
     page.SetTargetElements({fold});
@@ -248,6 +256,7 @@ TEST_F(ShapeValueControls, SelectAllWithSamePropertyPicksAmongEveryShapeAndIsOne
     EXPECT_TRUE(piece.IsSelected());
     EXPECT_FALSE(other.IsSelected());
     EXPECT_FALSE(twin->IsSelected());
+    EXPECT_FALSE(stray.IsSelected());
     EXPECT_EQ(Steps(), 1);
     editor->Undo();
     EXPECT_TRUE(twin->IsSelected());

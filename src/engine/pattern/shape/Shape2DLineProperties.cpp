@@ -1,7 +1,5 @@
 #include "engine/core/Assert.h"
-#include "engine/core/ElementIdMap.h"
 #include "engine/core/Services.h"
-#include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/core/util/PhysicalSliderScale.h"
 #include "engine/material/Fabric.h"
@@ -485,20 +483,6 @@ Shape2D* InternalShapeOf(Element* element)
     return shape != nullptr && shape->type == ElementType::InternalShape ? shape : nullptr;
 }
 
-// The shapes the current selection records name.
-std::vector<Shape2D*> SelectedShapes()
-{
-    SelectionList selection;
-    for (const auto& entry : ElementIdMap::Entries())
-        entry.second->GetSelection(selection);
-    std::vector<Shape2D*> shapes;
-    for (const SelectedElement& record : selection) {
-        if (auto* shape = dynamic_cast<Shape2D*>(record.GetElement()))
-            shapes.push_back(shape);
-    }
-    return shapes;
-}
-
 } // namespace detail_shape2dlineproperties
 
 int GetFoldStrengthLevel(Element* element)
@@ -554,49 +538,65 @@ void SetRenderFoldOfInternalShape(Element* element, bool render)
         SetRenderFold(shape, render);
 }
 
+namespace detail_shape2dlineproperties {
+
+// The shapes whose lines make up the total: those the pattern editor reports as holding the
+// selection, twins included. The setter rescales exactly the lines the getter adds up, so that a
+// typed total is the total shown afterwards.
+std::vector<Shape2D*> ShapesOfTotalLength()
+{
+    std::vector<Shape2D*> shapes;
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    if (vlAssert(editor != nullptr, __FILE__, __LINE__))
+        editor->CollectSelectedShapes(shapes, true);
+    return shapes;
+}
+
+bool CountsInTotalLength(const Line& line)
+{
+    const SymmetricElement* twinLine = line.GetTwin();
+    return line.IsSelected() || (twinLine != nullptr && twinLine->IsSelected());
+}
+
+} // namespace detail_shape2dlineproperties
+
 double GetSelectedLinesTotalLength(Element* /*element*/)
 {
-    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
-    if (!vlAssert(editor != nullptr, __FILE__, __LINE__))
-        return 0.0;
-    std::vector<Shape2D*> shapes;
-    editor->CollectSelectedShapes(shapes, true);
     double sum = 0.0;
-    for (const Shape2D* shape : shapes) {
+    for (const Shape2D* shape : ShapesOfTotalLength()) {
         const Matrix3 global = shape->GetGlobalMatrix();
-        for (const Line* line : shape->m_LineList) {
-            const SymmetricElement* twinLine = line->GetTwin();
-            if (line->IsSelected() || (twinLine != nullptr && twinLine->IsSelected()))
+        for (const Line* line : shape->m_LineList)
+            if (CountsInTotalLength(*line))
                 sum += line->GetLength(global) * line->m_ElasticRatio;
-        }
     }
     return sum / DisplayUnitFactor();
 }
 
 void SetSelectedLinesTotalLength(Element* /*element*/, double total)
 {
-    const std::vector<Shape2D*> shapes = SelectedShapes();
+    const std::vector<Shape2D*> shapes = ShapesOfTotalLength();
     double sum = 0.0;
-    for (const Shape2D* shape : shapes)
-        sum += shape->GetSelectedLinesLength(true);
+    for (const Shape2D* shape : shapes) {
+        const Matrix3 global = shape->GetGlobalMatrix();
+        for (const Line* line : shape->m_LineList)
+            if (CountsInTotalLength(*line))
+                sum += line->GetLength(global);
+    }
     if (sum <= 1e-5)
         return;
     const auto ratio = static_cast<float>(DisplayUnitFactor() * total / sum);
-    for (Shape2D* shape : shapes)
-        ApplyRatios(*shape, Repeat(*shape, ratio));
+    for (Shape2D* shape : shapes) {
+        const SimulationLink link = LinkOf(shape);
+        for (Line* line : shape->m_LineList)
+            if (CountsInTotalLength(*line))
+                line->SetElasticRatio(link.meshPositions, ratio, link.springs);
+        RefreshLineSprings(*shape);
+    }
 }
 
 std::vector<Shape2D*> CollectShapesOfTotalLength()
 {
-    std::vector<Shape2D*> shapes = SelectedShapes();
-    // The twins' lines take the ratio with the lines of their halves.
-    const std::size_t selected = shapes.size();
-    for (std::size_t i = 0; i < selected; ++i) {
-        auto* twin = dynamic_cast<Shape2D*>(shapes[i]->GetTwin());
-        if (twin != nullptr && std::find(shapes.begin(), shapes.end(), twin) == shapes.end())
-            shapes.push_back(twin);
-    }
-    return shapes;
+    return ShapesOfTotalLength();
 }
 
 std::vector<float> GetLineRatios(const Shape2D& shape)

@@ -23,15 +23,16 @@ void SetFoldAngle(Element* element, float degrees);
 // edits internal shapes only.
 void SetRenderFold(Element* element, bool render);
 void SetRenderFoldOfInternalShape(Element* element, bool render);
-// "Total Length": the selected outline lines of the selected shapes (twin lines included), each as
-// drawn times its ratio, in the display unit. Setting it gives every such line the one ratio that
-// makes the total; nothing happens when the selected lines have no length.
+// "Total Length": the outline lines, selected or with a selected twin line, of the shapes the
+// pattern editor reports as holding the selection (twins included; of a wholly selected piece the
+// outline only), each as drawn times its ratio, in the display unit. Setting it gives every such
+// line the one ratio that makes the total; nothing happens when the lines have no length.
 double GetSelectedLinesTotalLength(Element* element);
 void SetSelectedLinesTotalLength(Element* element, double total);
-// What a new total changes: the shapes of the selection and their twins, whose lines take the one
-// ratio. An undo step of the total keeps the ratio of every outline line of these shapes, in line
-// order, and puts each back (with the springs of a running simulation), so that lines that had
-// ratios of their own get them again.
+// What a new total changes: those shapes, whose lines take the one ratio. An undo step of the
+// total keeps the ratio of every outline line of these shapes, in line order, and puts each back
+// (with the springs of a running simulation), so that lines that had ratios of their own get them
+// again.
 std::vector<Shape2D*> CollectShapesOfTotalLength();
 std::vector<float> GetLineRatios(const Shape2D& shape);
 void SetLineRatios(Shape2D& shape, const std::vector<float>& ratios);
