@@ -217,14 +217,15 @@ void ButtonStyleItemWidget::dropEvent(QDropEvent* event)
         return;
     const QString suffix = GetFileSuffix(path).toLower();
     const bool matches = style->isButtonStyle ? suffix == QLatin1String("btn") : suffix == QLatin1String("bth");
-    // The file goes into the row's style, which the drop picks: it alone is selected and it is
-    // the current style of its kind, as a click on the row would leave it.
+    // The file goes into the row's style. A style not selected yet is picked alone, which makes it
+    // the current style of its kind; a selected one keeps the selection and the current style as
+    // they are.
     if (matches) {
         if (!style->IsSelected()) {
             Library::DeselectAll();
             style->Select();
+            ButtonStyleListWidget::MakeCurrent(*style);
         }
-        ButtonStyleListWidget::MakeCurrent(*style);
         if (auto* button = dynamic_cast<ButtonHeadStyle*>(style))
             ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles({button}, path);
         else if (auto* hole = dynamic_cast<ButtonHoleStyle*>(style))

@@ -244,8 +244,9 @@ void SwatchItemWidget::SelectByClick(Element& element, Qt::KeyboardModifiers mod
         step = std::move(record);
     }
     // One click is one step: the change of selection leads what choosing changed, so that undo
-    // takes back both.
-    if (chosenStep != nullptr) {
+    // takes back both. A click that leaves the selection as it was records nothing, whatever
+    // choosing changed.
+    if (chosenStep != nullptr && step != nullptr) {
         chosenStep->m_Lead = std::move(step);
         step = std::move(chosenStep);
     }

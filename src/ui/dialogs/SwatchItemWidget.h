@@ -85,7 +85,8 @@ protected:
     virtual void Clicked(Velira::Element& element, QMouseEvent& event) = 0;
     // The element chosen by a click (it is selected now). What choosing changed beyond the
     // selection comes back as its undo record (none when it changed nothing), which the click
-    // records as one step with its change of selection.
+    // records as one step with its change of selection; a click that leaves the selection as it
+    // was records neither.
     virtual std::unique_ptr<Velira::UnReFunction> Chosen(Velira::Element& /*element*/);
     virtual void RefreshColorways() = 0;
 

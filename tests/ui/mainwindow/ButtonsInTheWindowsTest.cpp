@@ -10,6 +10,7 @@
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/library/ButtonStyleLists.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Material2D.h"
@@ -594,6 +595,64 @@ TEST_F(ButtonsInTheWindows, UndoingAClickOnAStyleRowGivesTheTickBack)
             EXPECT_EQ(int(list->GetRows().size()), added + 1) << "the added style stays listed";
             EXPECT_EQ(addedStyle->IsSelected(), step.addedSelected);
         }
+    }
+    ExpectNoBox();
+}
+
+// A plain click on the row of the one selected style, after a Ctrl-click let go of the style that
+// had the tick: the selection stays as it was, so the click is no step of its own, and Edit > Undo
+// after it takes back the Ctrl-click, selecting that style again. The click recorded its move of
+// the tick, which was all the undo took back.
+TEST_F(ButtonsInTheWindows, AClickThatLeavesTheStyleSelectionAsItWasRecordsNoStep)
+{
+    struct Case
+    {
+        const char* name;
+        ButtonStyleListWidget* list;
+    };
+    for (const Case& c :
+         {Case{"button styles", window->buttonStyleList}, Case{"buttonhole styles", window->buttonHoleStyleList}}) {
+        SCOPED_TRACE(c.name);
+        ButtonStyleListWidget* list = c.list;
+        ButtonStyleBase* first = AddStyle(list);
+        ButtonStyleBase* second = AddStyle(list);
+        ButtonStyleBase* third = AddStyle(list);
+        ASSERT_TRUE(first != nullptr && second != nullptr && third != nullptr);
+        const auto current = [list]() -> const ButtonStyleBase* {
+            if (list->IsButtonMode())
+                return Library::ButtonStyles().defaultStyle;
+            return Library::ButtonHoleStyles().defaultStyle;
+        };
+        const auto click = [list](const ButtonStyleBase* style, Qt::KeyboardModifiers modifiers) {
+            ButtonStyleItemWidget* row = ShownRow(list, style);
+            ASSERT_NE(row, nullptr);
+            QTest::mouseClick(row, Qt::LeftButton, modifiers, row->name->mapTo(row, row->name->rect().center()));
+            QTest::qWait(50);
+        };
+        ASSERT_NO_FATAL_FAILURE(click(first, Qt::NoModifier));
+        ASSERT_NO_FATAL_FAILURE(click(third, Qt::ControlModifier));
+        ASSERT_TRUE(first->IsSelected() && third->IsSelected());
+        ASSERT_EQ(current(), third);
+        ASSERT_NO_FATAL_FAILURE(click(third, Qt::ControlModifier));
+        ASSERT_TRUE(first->IsSelected());
+        ASSERT_FALSE(third->IsSelected());
+        ASSERT_EQ(current(), third) << "letting go of a style leaves the tick on it";
+
+        PatternEditor* editor = Library::GetPatternEditor();
+        ASSERT_NE(editor, nullptr);
+        const int steps = editor->curStackPos;
+        ASSERT_NO_FATAL_FAILURE(click(first, Qt::NoModifier));
+        EXPECT_TRUE(first->IsSelected());
+        EXPECT_FALSE(third->IsSelected());
+        EXPECT_FALSE(second->IsSelected());
+        EXPECT_EQ(current(), first) << "the click ticks its style";
+        EXPECT_EQ(editor->curStackPos, steps) << "the selection is as it was: no step";
+
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return third->IsSelected(); }, 2000))
+            << "Undo takes back the Ctrl-click that let go of the third style";
+        EXPECT_TRUE(first->IsSelected());
+        EXPECT_FALSE(second->IsSelected());
     }
     ExpectNoBox();
 }

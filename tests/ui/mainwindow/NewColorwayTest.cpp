@@ -9,13 +9,16 @@
 #include "support/ModalDialogs.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/mainwindow/VLTitleBar.h"
+#include "ui/properties/ColorwayItemWidget.h"
 #include "ui/properties/ColorwayListItemWidget.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/properties/PrintTexturePropertyWidget.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLEditorT.h"
 #include "ui/widgets/DialogInsertString.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
@@ -55,8 +58,45 @@ protected:
         ASSERT_TRUE(named) << "the new colorway was named in its dialog";
     }
 
+    // A graphic of a picture red on its left half and blue on its right, placed with the menu's
+    // Graphic entry in the middle of the 2D window at the given width (the height follows); none
+    // when it was not placed on the piece.
+    PrintTexture* PlaceGraphic(Pattern& piece, int size)
+    {
+        const QPoint middle = sheet->rect().center();
+        if (!pictures.isValid())
+            return nullptr;
+        const QString picture = pictures.filePath(QStringLiteral("halves.png"));
+        QImage halves(64, 64, QImage::Format_RGB32);
+        halves.fill(QColor(30, 30, 230));
+        for (int y = 0; y < halves.height(); ++y)
+            for (int x = 0; x < halves.width() / 2; ++x)
+                halves.setPixelColor(x, y, QColor(230, 30, 30));
+        if (!halves.save(picture))
+            return nullptr;
+        QImage chooser;
+        MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("colorway-graphic-size"), chooser);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+        bool sized = false;
+        VeliraTest::WhenShownLater<DialogCreateRectangle>(
+            [size](DialogCreateRectangle& shown) {
+                QTest::mouseRelease(&shown, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                EXPECT_TRUE(shown.IsProportionLocked());
+                VeliraTest::Type(VeliraTest::Field(shown, "RectWidth"), QString::number(size));
+                QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+            },
+            sized);
+        QTest::mouseMove(sheet, middle);
+        QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, middle);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+        if (piece.PrintTextures.size() != 1u)
+            return nullptr;
+        return dynamic_cast<PrintTexture*>(piece.PrintTextures.front());
+    }
+
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
+    QTemporaryDir pictures;
 };
 
 // The new colorway, a copy of the current one, is current at once: each fabric's row shows the
@@ -109,37 +149,12 @@ TEST_F(NewColorway, AGraphicPlacedWithASizeShowsThatSizeInEveryColorway)
     ASSERT_NO_FATAL_FAILURE(ChooseMode(frame->GetTitleBar()->GetSimulationAction()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->isVisible(); }));
 
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString picture = folder.filePath(QStringLiteral("halves.png"));
-    QImage halves(64, 64, QImage::Format_RGB32);
-    halves.fill(QColor(30, 30, 230));
-    for (int y = 0; y < halves.height(); ++y)
-        for (int x = 0; x < halves.width() / 2; ++x)
-            halves.setPixelColor(x, y, QColor(230, 30, 30));
-    ASSERT_TRUE(halves.save(picture));
     // A size well above the picture's own and well inside the piece.
     piece->UpdateBounds();
     const vec2 pieceExtent = piece->m_BoundingRectangle.m_Max - piece->m_BoundingRectangle.m_Min;
     const int size = int(std::min(pieceExtent.x, pieceExtent.y) * 0.6f);
     ASSERT_GT(size, 80);
-    QImage chooser;
-    MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("colorway-graphic-size"), chooser);
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
-    bool sized = false;
-    VeliraTest::WhenShownLater<DialogCreateRectangle>(
-        [size](DialogCreateRectangle& shown) {
-            QTest::mouseRelease(&shown, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-            EXPECT_TRUE(shown.IsProportionLocked());
-            VeliraTest::Type(VeliraTest::Field(shown, "RectWidth"), QString::number(size));
-            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
-        },
-        sized);
-    QTest::mouseMove(sheet, middle);
-    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, middle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
-    ASSERT_EQ(piece->PrintTextures.size(), 1u);
-    auto* graphic = dynamic_cast<PrintTexture*>(piece->PrintTextures.front());
+    PrintTexture* graphic = PlaceGraphic(*piece, size);
     ASSERT_NE(graphic, nullptr);
     ASSERT_FLOAT_EQ(graphic->width, float(size));
     ASSERT_FLOAT_EQ(graphic->height, float(size));
@@ -220,6 +235,75 @@ TEST_F(NewColorway, AGraphicPlacedWithASizeShowsThatSizeInEveryColorway)
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::fabs(widthRow->spinBox->value() - width) < 0.01; }, 2000))
         << "the Width row shows " << widthRow->spinBox->value();
     EXPECT_TRUE(lockRow->checkBox->isChecked()) << "the picture keeps its proportions in this colorway too";
+    ExpectNoBox();
+}
+
+// A graphic renamed on its page in the colorway mode, as a person does it: a click on the graphic's
+// picture in the colorway editor shows the page, the new name is typed into its Name row and
+// Return pressed. The editor's row for the graphic reads the new name at once, beside it and in
+// each colorway's picture tip; it kept the old one until the mode was left and chosen again.
+TEST_F(NewColorway, AGraphicRenamedOnItsPageIsNamedSoInTheColorwayEditorAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Pattern* piece = DrawPiece(sheet->rect().center(), 160, 150);
+    ASSERT_NE(piece, nullptr);
+    piece->UpdateBounds();
+    const vec2 pieceExtent = piece->m_BoundingRectangle.m_Max - piece->m_BoundingRectangle.m_Min;
+    PrintTexture* graphic = PlaceGraphic(*piece, int(std::min(pieceExtent.x, pieceExtent.y) * 0.5f));
+    ASSERT_NE(graphic, nullptr);
+    const QString before = graphic->GetElementName();
+    ASSERT_FALSE(before.isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(ChooseMode(frame->GetTitleBar()->GetColorwayAction()));
+    DialogColorwayList* panel = window->colorwayPanel;
+    ASSERT_TRUE(panel != nullptr && QTest::qWaitFor([panel] { return panel->isVisible(); }));
+    // The captions beside the rows and the tips of the graphic's pictures in the columns.
+    const auto captions = [panel] {
+        QStringList texts;
+        for (QWidget* shown : panel->GetHeaderLabels())
+            if (auto* label = qobject_cast<QLabel*>(shown))
+                texts << label->text();
+        return texts;
+    };
+    const auto pictures = [panel, graphic] {
+        std::vector<ColorwayItemWidget*> found;
+        for (int c = 0; c < panel->GetColumnCount(); ++c)
+            if (ColorwayListItemWidget* column = panel->GetColumn(c))
+                for (ColorwayItemWidget* item : column->GetItems())
+                    if (item->GetElementId() == graphic->id && item->isVisible())
+                        found.push_back(item);
+        return found;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pictures().empty(); })) << "the editor shows the graphic";
+    ASSERT_TRUE(captions().contains(before)) << captions().join(QLatin1Char('|')).toStdString();
+
+    ColorwayItemWidget* picture = pictures().front();
+    QTest::mouseClick(picture->label, Qt::LeftButton, Qt::NoModifier, picture->label->rect().center());
+    auto* page = ShownPage<PrintTexturePropertyWidget>();
+    ASSERT_NE(page, nullptr) << "the click shows the graphic's page";
+    VLEditorT<PrintTexture, QString>* nameRow = nullptr;
+    for (auto* row : page->findChildren<VLEditorT<PrintTexture, QString>*>())
+        if (row->isVisible())
+            nameRow = row;
+    ASSERT_NE(nameRow, nullptr) << "the page shows its Name row";
+    ASSERT_EQ(nameRow->ui.lineEdit->text(), before);
+
+    const QString renamed = QStringLiteral("Logo");
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::mouseClick(nameRow->ui.lineEdit, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([nameRow] { return nameRow->ui.lineEdit->hasFocus(); }));
+    QTest::keyClick(nameRow->ui.lineEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(nameRow->ui.lineEdit, renamed);
+    QTest::keyClick(nameRow->ui.lineEdit, Qt::Key_Return);
+    ASSERT_EQ(graphic->GetElementName(), renamed);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions().contains(renamed) && !captions().contains(before); }, 2000))
+        << "the captions read " << captions().join(QLatin1Char('|')).toStdString();
+    std::vector<ColorwayItemWidget*> shown;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(shown = pictures()).empty(); })) << "the editor shows the graphic";
+    for (ColorwayItemWidget* item : shown)
+        EXPECT_EQ(item->toolTip().toStdString(), renamed.toStdString()) << "the graphic's picture is named after it";
     ExpectNoBox();
 }
 

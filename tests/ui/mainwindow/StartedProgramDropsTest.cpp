@@ -798,6 +798,87 @@ TEST_F(StartedProgramDrops, AStyleFileDroppedOnAStyleRowLoadsIntoItAndTheStyleKe
     }
 }
 
+// A style file dropped on the row of a style that is selected beside the current one, as a file
+// manager drops it: the file goes into the row's style, and the selection and the tick stay as
+// they were. Only a style not selected yet is picked by the drop, and so made current; the drop
+// moved the tick onto a selected style too.
+TEST_F(StartedProgramDrops, AStyleFileDroppedOnASelectedStylesRowLeavesTheTickWhereItWas)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString buttonFile = folder.filePath(QStringLiteral("Horn.btn"));
+    {
+        ButtonHeadStyle horn;
+        horn.name = QStringLiteral("Horn");
+        horn.sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
+        ASSERT_TRUE(horn.SaveToFile(buttonFile));
+    }
+    const QString holeFile = folder.filePath(QStringLiteral("Keyhole.bth"));
+    {
+        bool loaded = false;
+        ButtonHoleStyle keyhole(GetProgramFolderPath() + QStringLiteral("Preset/Button/ButtonHole01.bth"), false, 0u,
+                                loaded, false);
+        ASSERT_TRUE(loaded);
+        keyhole.length = 23.f;
+        ASSERT_TRUE(keyhole.SaveToFile(holeFile));
+    }
+    struct Case
+    {
+        ButtonStyleListWidget* list;
+        QString file;
+        std::function<bool(const ButtonStyleBase&)> took; // the file's look
+    };
+    const Case cases[] = {
+        {window->buttonStyleList, buttonFile,
+         [](const ButtonStyleBase& style) { return style.sourceFile.endsWith(QLatin1String("button-round.obj")); }},
+        {window->buttonHoleStyleList, holeFile,
+         [](const ButtonStyleBase& style) { return static_cast<const ButtonHoleStyle&>(style).length == 23.f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ButtonStyleItemWidget* added = AddStyle(c.list);
+        ASSERT_NE(added, nullptr);
+        ButtonStyleBase* target = added->GetStyle();
+        added = AddStyle(c.list);
+        ASSERT_NE(added, nullptr);
+        ButtonStyleBase* ticked = added->GetStyle();
+        ASSERT_FALSE(c.took(*target));
+        // The row of the style as the list shows it now.
+        const auto rowOf = [&c](const ButtonStyleBase* style) {
+            ButtonStyleItemWidget* row = nullptr;
+            (void)QTest::qWaitFor([&] {
+                for (ButtonStyleItemWidget* item : c.list->findChildren<ButtonStyleItemWidget*>())
+                    if (item->GetStyle() == style && item->isVisible())
+                        row = item;
+                return row != nullptr;
+            });
+            return row;
+        };
+        const auto current = [&c]() -> const ButtonStyleBase* {
+            if (c.list->IsButtonMode())
+                return Library::ButtonStyles().defaultStyle;
+            return Library::ButtonHoleStyles().defaultStyle;
+        };
+        ButtonStyleItemWidget* row = rowOf(target);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+        row = rowOf(ticked);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton, Qt::ControlModifier, row->rect().center());
+        ASSERT_TRUE(target->IsSelected() && ticked->IsSelected());
+        ASSERT_EQ(current(), ticked) << "the Ctrl-click ticked its style";
+
+        row = rowOf(target);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(DragFiles({c.file}, row, row->rect().center()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.took(*target); }, 2000)) << "the style took the file's look";
+        EXPECT_TRUE(target->IsSelected());
+        EXPECT_TRUE(ticked->IsSelected()) << "the drop keeps the selection";
+        EXPECT_EQ(current(), ticked) << "the tick stays where it was";
+        ExpectNoBox();
+    }
+}
+
 // The asset folder's fabrics, one per physical preset the program ships, each read back as the
 // preset's fabric in a colour of its own (only "Default" keeps the white of a new fabric). The
 // library browser lists them with their pictures, reached from its Shoulder Pad favourite as a

@@ -315,8 +315,10 @@ void PrintTexture::DrawTexture2D(bool flag)
 void PrintTexture::SetGraphicName(const QString& text)
 {
     name = text;
+    // The colorway editor writes the graphics' names when it builds its rows, so a repaint of its
+    // pictures would leave the old name showing: it is built again (in the colorway mode only).
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
-        mainFrame->RefreshColorwayList(true);
+        mainFrame->RefreshColorwayListInColorwayMode();
 }
 
 void PrintTexture::SwapPrintedFace()
