@@ -7,6 +7,7 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/ISketchEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -80,6 +81,15 @@ bool IsDrawnShape(const Shape2D& shape)
     for (const auto& sketch : Library::SketchEditors())
         if (auto* shapes = dynamic_cast<ISketchShapeList*>(sketch.get());
             shapes != nullptr && holds(shapes->GetShapeList()))
+            return true;
+    return false;
+}
+
+bool IsFabricOfAnUndrawnGraphic(const Fabric& fabric)
+{
+    for (const auto& [id, element] : ElementIdMap::Entries())
+        if (const auto* graphic = dynamic_cast<const PrintTexture*>(element);
+            graphic != nullptr && graphic->fabric == &fabric && !IsDrawnShape(*graphic))
             return true;
     return false;
 }

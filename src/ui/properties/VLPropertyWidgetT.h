@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace Velira {
+class Fabric;
 class Shape2D;
-}
+} // namespace Velira
 
 // What every typed control's "Select All with Same Property" shares: the walk over every live
 // element, the selection change as one undo step and the redraw.
@@ -31,6 +32,9 @@ void SelectMatching(const std::function<bool(Velira::Element*)>& matches);
 // shapes, chalk shapes or graphics, or a shape of a sketch page. The 2D window's own frames and
 // previews are shapes too, but nobody picks them.
 bool IsDrawnShape(const Velira::Shape2D& shape);
+// Whether the fabric is the own fabric of a graphic nobody drew: the picture a buttonhole style keeps
+// to make its buttonholes from is a graphic too, on no piece.
+bool IsFabricOfAnUndrawnGraphic(const Velira::Fabric& fabric);
 
 } // namespace VLPropertySelection
 
@@ -200,8 +204,11 @@ protected:
         const Getter read = getter;
         VLPropertySelection::SelectMatching([&shown, &read](Velira::Element* element) {
             const auto* typed = dynamic_cast<const T*>(element);
-            if constexpr (std::is_same_v<T, Velira::Shape2D>) {
+            if constexpr (std::is_base_of_v<Velira::Shape2D, T>) {
                 if (typed != nullptr && !VLPropertySelection::IsDrawnShape(*typed))
+                    return false;
+            } else if constexpr (std::is_same_v<T, Velira::Fabric>) {
+                if (typed != nullptr && VLPropertySelection::IsFabricOfAnUndrawnGraphic(*typed))
                     return false;
             }
             return typed != nullptr && read && VLPropertyValues::Same(V(read(*typed)), shown);

@@ -18,6 +18,7 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Pan.h"
@@ -42,6 +43,7 @@
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PagePuckering.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/PrintTexturePropertyWidget.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
@@ -1837,6 +1839,69 @@ TEST_F(PropertyRowsInWindow, SelectAllOnTheFoldStrengthSelectsOnlyTheGarmentsSha
     ASSERT_FALSE(page->GetTargetElements().empty());
     for (Element* shown : page->GetTargetElements())
         EXPECT_TRUE(shown == piece || shown == inner) << "shown: " << shown->name.toStdString();
+    ExpectNoBox();
+}
+
+// A graphic placed on a piece and picked: "Select All with Same Property" on its page's Face row
+// selects the graphics of the work on that side, the placed one, and the page goes on showing it.
+// The walk also took the picture each buttonhole style keeps to make its buttonholes from, a
+// graphic on no piece, and the page showed that one.
+TEST_F(PropertyRowsInWindow, SelectAllOnAGraphicsFaceSelectsOnlyTheGraphicsOfTheWork)
+{
+    StartWithNewGarment();
+    const QPoint middle(sheet->width() / 2, sheet->height() / 2);
+    DrawRectangle(middle - QPoint(100, 120), middle + QPoint(100, 120));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("logo.png"));
+    QImage logo(32, 32, QImage::Format_RGB32);
+    logo.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(logo.save(picture));
+    piece->UpdateBounds();
+    editor->PlaceGraphicOnPattern(piece, picture, 60.f, 60.f, piece->m_BoundingRectangle.GetCentre(), true);
+    ASSERT_EQ(piece->PrintTextures.size(), 1u);
+    auto* graphic = dynamic_cast<PrintTexture*>(piece->PrintTextures.front());
+    ASSERT_NE(graphic, nullptr);
+    bool templateGraphic = false;
+    for (const auto& [id, element] : ElementIdMap::Entries())
+        if (auto* other = dynamic_cast<PrintTexture*>(element);
+            other != nullptr && other != graphic && other->GetFace() == graphic->GetFace())
+            templateGraphic = true;
+    ASSERT_TRUE(templateGraphic) << "a buttonhole style's own picture holds the same face";
+
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(sheet->width() - 10, 10));
+    const QPoint at = OnSheet(piece->m_BoundingRectangle.GetCentre());
+    VeliraTest::PointAt(sheet, at);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(graphic->IsSelected()) << "the click picked the graphic";
+    QWidget* graphicPage = window->GetPropertyPage(VeliraRuzivodi::PropertyPagePrintTexture);
+    ASSERT_NE(graphicPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([graphicPage] { return graphicPage->isVisible(); }));
+    auto* page = dynamic_cast<PrintTexturePropertyWidget*>(graphicPage);
+    ASSERT_NE(page, nullptr);
+    VLComboBoxT<PrintTexture, int>* face = page->GetFaceControl();
+    ASSERT_TRUE(face != nullptr && face->isVisible() && face->label->text() == QStringLiteral("Face"))
+        << "the graphic page's Face row";
+    ScrollTo(face);
+    const QString selectAll = QStringLiteral("Select All with Same Property");
+    const std::string menus = VeliraTest::RightClickMenus(face->label, face->label->rect().center(), [&](QMenu* menu) {
+        QAction* entry = menu->actions().front();
+        if (entry->text() == selectAll)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    ASSERT_EQ(menus, selectAll.toStdString());
+
+    EXPECT_TRUE(graphic->IsSelected());
+    for (const auto& [id, element] : ElementIdMap::Entries())
+        if (const auto* other = dynamic_cast<const PrintTexture*>(element); other != nullptr && other->IsSelected())
+            EXPECT_EQ(other, graphic) << "selected: " << other->name.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([graphicPage] { return graphicPage->isVisible(); })) << "the page shows the graphic";
+    const std::vector<Element*> shown = page->GetTargetElements();
+    ASSERT_FALSE(shown.empty());
+    for (Element* element : shown)
+        EXPECT_EQ(element, graphic) << "shown: " << element->name.toStdString();
     ExpectNoBox();
 }
 
