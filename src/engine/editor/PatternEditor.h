@@ -74,7 +74,6 @@ struct AmxDocument;
 struct AmxPlacement;
 struct AmxPosition;
 class DXFLoader;
-class DXFPatternBuilder;
 class GradeRuleTable;
 struct AvatarElement;
 struct PacxDocument;
@@ -723,10 +722,9 @@ public:
     void AddPacxButtons(const std::vector<ButtonElement>& buttons, const PatternList& pieces);
     // One piece per piece of the file from its sample block, with its converted lines, notches and
     // drill holes and the sizes of the rule table or of the piece's blocks; moved to the blocks'
-    // insert positions or laid out in rows, then turned by the file's rotation. The builder holds the
-    // pieces made of the loader's blocks; the pieces it left out are told to the user.
-    void AddDxfPatterns(const DXFLoader& loader, DXFPatternBuilder& builder, std::size_t patternsBefore,
-                        const GradeRuleTable* table);
+    // insert positions or laid out in rows, then turned by the file's rotation. The pieces that
+    // could not be made of their blocks are told to the user.
+    void AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table);
     // The pieces of every part's placed copies with their twins (PatternList's AMX builder), halves
     // unfolded without an undo step of their own, then the fabrics of the file's textures. The
     // placements get the ends of the lines the halves were unfolded on.

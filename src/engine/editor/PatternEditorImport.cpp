@@ -444,12 +444,13 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document, bool intoNewGa
     });
 }
 
-void PatternEditor::AddDxfPatterns(const DXFLoader& loader, DXFPatternBuilder& builder, std::size_t patternsBefore,
-                                   const GradeRuleTable* table)
+void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
 {
     const std::vector<DXFPiece>& pieces = loader.GetPieces();
     const bool insertPositions = loader.UsesInsertPositions();
-    // A piece that cannot be built is named with its reason; the others come in.
+    // A piece that cannot be built is named with its reason; the others come in. They are built
+    // here, once the garment they come into is in place: a piece takes the library's current fabric.
+    DXFPatternBuilder builder(loader);
     std::vector<Pattern*> made;
     // The pieces keep the file as their source, for the refresh from it.
     qint32 counter = 1;
@@ -651,7 +652,6 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     PacxDocument pacx;
     AmxDocument amx;
     std::unique_ptr<DXFLoader> dxf;
-    std::unique_ptr<DXFPatternBuilder> dxfBuilt;
     int rowLength = 5;
     std::unique_ptr<GradeRuleTable> table;
     if (kind == PatternImportOption::Dxf) {
@@ -685,11 +685,11 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             refuse(refused);
             return;
         }
-        dxfBuilt = std::make_unique<DXFPatternBuilder>(loader);
         // A file of which no piece can be made would leave an empty garment in place of the work, and
-        // nothing is made of its lines but pieces: it is refused, with what each piece lacked.
-        if (dxfBuilt->GetPatterns().empty()) {
-            QString why = dxfBuilt->LeftOutMessage();
+        // nothing is made of its lines but pieces: it is refused, with what each piece lacked. The
+        // trial's pieces go at once: they hold the fabric of the work as it is before the open.
+        if (DXFPatternBuilder trial(loader); trial.GetPatterns().empty()) {
+            QString why = trial.LeftOutMessage();
             if (loader.IsNotAama())
                 why = WithCause(QCoreApplication::translate("PatternEditor",
                                                             "This software only supports DXF-AAMA file format. The "
@@ -807,7 +807,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     if (kind == PatternImportOption::Dxf) {
         if (table != nullptr && frame != nullptr)
             frame->RefreshSizeList(table->SizeNames(), merge ? 1 : 0);
-        AddDxfPatterns(*dxf, *dxfBuilt, patternsBefore, table.get());
+        AddDxfPatterns(*dxf, patternsBefore, table.get());
         m_DxfImportUnits[QFileInfo(option.sourcePath).absoluteFilePath()] = {option.scale, option.unitWhenUnnamed};
     } else if (kind == PatternImportOption::Amx) {
         if (frame != nullptr)
