@@ -55,6 +55,16 @@ using namespace Velira;
 class ButtonsInTheWindows : public RunningProgram
 {
 protected:
+    // The Object Browser's two style lists, each with its name for the trace.
+    struct StyleList
+    {
+        const char* name;
+        ButtonStyleListWidget* list;
+    };
+    std::vector<StyleList> StyleLists() const
+    {
+        return {{"button styles", window->buttonStyleList}, {"buttonhole styles", window->buttonHoleStyleList}};
+    }
     // The pixels of the lock point's green in the square of the given half size about the point.
     static int LockPixels(const QImage& shot, const QPoint& at, int half)
     {
@@ -552,13 +562,7 @@ TEST_F(ButtonsInTheWindows, UndoingAClickOnAStyleRowGivesTheTickBack)
         }
         return ticked;
     };
-    struct Case
-    {
-        const char* name;
-        ButtonStyleListWidget* list;
-    };
-    for (const Case& c :
-         {Case{"button styles", window->buttonStyleList}, Case{"buttonhole styles", window->buttonHoleStyleList}}) {
+    for (const StyleList& c : StyleLists()) {
         SCOPED_TRACE(c.name);
         ButtonStyleListWidget* list = c.list;
         window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
@@ -605,13 +609,7 @@ TEST_F(ButtonsInTheWindows, UndoingAClickOnAStyleRowGivesTheTickBack)
 // the tick, which was all the undo took back.
 TEST_F(ButtonsInTheWindows, AClickThatLeavesTheStyleSelectionAsItWasRecordsNoStep)
 {
-    struct Case
-    {
-        const char* name;
-        ButtonStyleListWidget* list;
-    };
-    for (const Case& c :
-         {Case{"button styles", window->buttonStyleList}, Case{"buttonhole styles", window->buttonHoleStyleList}}) {
+    for (const StyleList& c : StyleLists()) {
         SCOPED_TRACE(c.name);
         ButtonStyleListWidget* list = c.list;
         ButtonStyleBase* first = AddStyle(list);

@@ -105,6 +105,17 @@ struct VolumeRows
 class PropertyRowsInWindow : public started_program::StartedProgram
 {
 protected:
+    // A right click on the widget (a row's caption or box) and "Select All with Same Property" taken
+    // in the menu that opens: what the menus the click opened offered first.
+    static std::string ChooseSelectAllWithSameProperty(QWidget* on)
+    {
+        const QString selectAll = QStringLiteral("Select All with Same Property");
+        return VeliraTest::RightClickMenus(on, on->rect().center(), [&](QMenu* menu) {
+            QAction* entry = menu->actions().front();
+            if (entry->text() == selectAll)
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        });
+    }
     // A new garment's piece drawn with the rectangle tool and picked with the transform tool.
     void DrawPickedPiece(Pattern*& piece)
     {
@@ -538,12 +549,7 @@ TEST_F(PropertyRowsInWindow, SelectAllWithSamePropertyTicksOnlyTheStylesItSelect
     VLComboBoxT<StitchProperty, int>* faceCombo = page->GetLinePage(0)->GetFaceCombo();
     ASSERT_NE(faceCombo, nullptr);
     ScrollTo(faceCombo);
-    const QString selectAll = QStringLiteral("Select All with Same Property");
-    VeliraTest::RightClickMenus(faceCombo->comboBox, faceCombo->comboBox->rect().center(), [&](QMenu* menu) {
-        QAction* entry = menu->actions().front();
-        if (entry->text() == selectAll)
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-    });
+    ChooseSelectAllWithSameProperty(faceCombo->comboBox);
     ASSERT_TRUE(picked->IsSelected());
     ASSERT_FALSE(other->IsSelected()) << "the other face is let go";
     EXPECT_TRUE(ticked(picked));
@@ -1818,13 +1824,7 @@ TEST_F(PropertyRowsInWindow, SelectAllOnTheFoldStrengthSelectsOnlyTheGarmentsSha
             row = control;
     ASSERT_NE(row, nullptr) << "the shape page's Fold Strength row";
     ScrollTo(row);
-    const QString selectAll = QStringLiteral("Select All with Same Property");
-    const std::string menus = VeliraTest::RightClickMenus(row->label, row->label->rect().center(), [&](QMenu* menu) {
-        QAction* entry = menu->actions().front();
-        if (entry->text() == selectAll)
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-    });
-    ASSERT_EQ(menus, selectAll.toStdString());
+    ASSERT_EQ(ChooseSelectAllWithSameProperty(row->label), "Select All with Same Property");
 
     EXPECT_TRUE(piece->IsSelected());
     EXPECT_TRUE(inner->IsSelected());
@@ -1885,13 +1885,7 @@ TEST_F(PropertyRowsInWindow, SelectAllOnAGraphicsFaceSelectsOnlyTheGraphicsOfThe
     ASSERT_TRUE(face != nullptr && face->isVisible() && face->label->text() == QStringLiteral("Face"))
         << "the graphic page's Face row";
     ScrollTo(face);
-    const QString selectAll = QStringLiteral("Select All with Same Property");
-    const std::string menus = VeliraTest::RightClickMenus(face->label, face->label->rect().center(), [&](QMenu* menu) {
-        QAction* entry = menu->actions().front();
-        if (entry->text() == selectAll)
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-    });
-    ASSERT_EQ(menus, selectAll.toStdString());
+    ASSERT_EQ(ChooseSelectAllWithSameProperty(face->label), "Select All with Same Property");
 
     EXPECT_TRUE(graphic->IsSelected());
     for (const auto& [id, element] : ElementIdMap::Entries())

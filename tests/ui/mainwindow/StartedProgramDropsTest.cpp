@@ -83,6 +83,36 @@ protected:
         QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
         return Library::Fabrics().size() == before + 1 ? Library::Fabrics().back() : nullptr;
     }
+    // A button style file and a buttonhole style file, each with a look of its own, written into the
+    // folder; each with the list it is dropped on and how a style shows it took the file's look.
+    struct StyleFile
+    {
+        ButtonStyleListWidget* list;
+        QString file;
+        std::function<bool(const ButtonStyleBase&)> took;
+    };
+    void WriteStyleFiles(const QTemporaryDir& folder, std::vector<StyleFile>& files)
+    {
+        const QString buttonFile = folder.filePath(QStringLiteral("Horn.btn"));
+        ButtonHeadStyle horn;
+        horn.name = QStringLiteral("Horn");
+        horn.sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
+        ASSERT_TRUE(horn.SaveToFile(buttonFile));
+        const QString holeFile = folder.filePath(QStringLiteral("Keyhole.bth"));
+        bool loaded = false;
+        ButtonHoleStyle keyhole(GetProgramFolderPath() + QStringLiteral("Preset/Button/ButtonHole01.bth"), false, 0u,
+                                loaded, false);
+        ASSERT_TRUE(loaded);
+        keyhole.name = QStringLiteral("Keyhole");
+        keyhole.length = 23.f;
+        ASSERT_TRUE(keyhole.SaveToFile(holeFile));
+        files = {
+            {window->buttonStyleList, buttonFile,
+             [](const ButtonStyleBase& style) { return style.sourceFile.endsWith(QLatin1String("button-round.obj")); }},
+            {window->buttonHoleStyleList, holeFile,
+             [](const ButtonStyleBase& style) { return static_cast<const ButtonHoleStyle&>(style).length == 23.f; }},
+        };
+    }
     // A style of its own, added with the Add button of the style list, and the row that shows it.
     ButtonStyleItemWidget* AddStyle(ButtonStyleListWidget* list)
     {
@@ -727,36 +757,9 @@ TEST_F(StartedProgramDrops, AStyleFileDroppedOnAStyleRowLoadsIntoItAndTheStyleKe
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString buttonFile = folder.filePath(QStringLiteral("Horn.btn"));
-    {
-        ButtonHeadStyle horn;
-        horn.name = QStringLiteral("Horn");
-        horn.sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
-        ASSERT_TRUE(horn.SaveToFile(buttonFile));
-    }
-    const QString holeFile = folder.filePath(QStringLiteral("Keyhole.bth"));
-    {
-        bool loaded = false;
-        ButtonHoleStyle keyhole(GetProgramFolderPath() + QStringLiteral("Preset/Button/ButtonHole01.bth"), false, 0u,
-                                loaded, false);
-        ASSERT_TRUE(loaded);
-        keyhole.name = QStringLiteral("Keyhole");
-        keyhole.length = 23.f;
-        ASSERT_TRUE(keyhole.SaveToFile(holeFile));
-    }
-    struct Case
-    {
-        ButtonStyleListWidget* list;
-        QString file;
-        std::function<bool(const ButtonStyleBase&)> took; // the file's look
-    };
-    const Case cases[] = {
-        {window->buttonStyleList, buttonFile,
-         [](const ButtonStyleBase& style) { return style.sourceFile.endsWith(QLatin1String("button-round.obj")); }},
-        {window->buttonHoleStyleList, holeFile,
-         [](const ButtonStyleBase& style) { return static_cast<const ButtonHoleStyle&>(style).length == 23.f; }},
-    };
-    for (const Case& c : cases) {
+    std::vector<StyleFile> cases;
+    ASSERT_NO_FATAL_FAILURE(WriteStyleFiles(folder, cases));
+    for (const StyleFile& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         ButtonStyleItemWidget* row = AddStyle(c.list);
         ASSERT_NE(row, nullptr);
@@ -806,35 +809,9 @@ TEST_F(StartedProgramDrops, AStyleFileDroppedOnASelectedStylesRowLeavesTheTickWh
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString buttonFile = folder.filePath(QStringLiteral("Horn.btn"));
-    {
-        ButtonHeadStyle horn;
-        horn.name = QStringLiteral("Horn");
-        horn.sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
-        ASSERT_TRUE(horn.SaveToFile(buttonFile));
-    }
-    const QString holeFile = folder.filePath(QStringLiteral("Keyhole.bth"));
-    {
-        bool loaded = false;
-        ButtonHoleStyle keyhole(GetProgramFolderPath() + QStringLiteral("Preset/Button/ButtonHole01.bth"), false, 0u,
-                                loaded, false);
-        ASSERT_TRUE(loaded);
-        keyhole.length = 23.f;
-        ASSERT_TRUE(keyhole.SaveToFile(holeFile));
-    }
-    struct Case
-    {
-        ButtonStyleListWidget* list;
-        QString file;
-        std::function<bool(const ButtonStyleBase&)> took; // the file's look
-    };
-    const Case cases[] = {
-        {window->buttonStyleList, buttonFile,
-         [](const ButtonStyleBase& style) { return style.sourceFile.endsWith(QLatin1String("button-round.obj")); }},
-        {window->buttonHoleStyleList, holeFile,
-         [](const ButtonStyleBase& style) { return static_cast<const ButtonHoleStyle&>(style).length == 23.f; }},
-    };
-    for (const Case& c : cases) {
+    std::vector<StyleFile> cases;
+    ASSERT_NO_FATAL_FAILURE(WriteStyleFiles(folder, cases));
+    for (const StyleFile& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         ButtonStyleItemWidget* added = AddStyle(c.list);
         ASSERT_NE(added, nullptr);
