@@ -20,6 +20,7 @@
 #include "PropertyTestSupport.h"
 
 #include <QtGui/QWheelEvent>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
@@ -261,6 +262,13 @@ TEST_F(PatternValueControls, MixedValuesKeepTheirColourAndReturnWritesTheShownOn
 TEST_F(PatternValueControls, SelectAllWithSamePropertySelectsThePiecesOfTheShownValueExactly)
 {
     Pattern equal{std::vector<vec2>{{0, 200}, {100, 200}, {100, 300}}};
+    // A piece no garment lists (one an undo record keeps), holding 20 as well: never picked.
+    Pattern gone{std::vector<vec2>{{0, 400}, {100, 400}, {100, 500}}};
+    gone.SetMeshResolution(20.f);
+    const std::size_t listed = editor->patterns.size();
+    for (Pattern* garmentPiece : {&left, &right, &equal, &other})
+        editor->patterns.push_back(garmentPiece);
+    const auto unlisted = qScopeGuard([this, listed] { editor->patterns.resize(listed); });
     left.SetMeshResolution(20.f);
     right.SetMeshResolution(25.f);
     equal.SetMeshResolution(20.f);
@@ -284,6 +292,7 @@ TEST_F(PatternValueControls, SelectAllWithSamePropertySelectsThePiecesOfTheShown
     EXPECT_TRUE(equal.IsSelected());
     EXPECT_FALSE(other.IsSelected()) << "20.04 is not the shown 20.0";
     EXPECT_FALSE(right.IsSelected());
+    EXPECT_FALSE(gone.IsSelected()) << "a piece of no garment";
     EXPECT_EQ(Steps(), 1);
 
     // Again: the same selection, no step.
