@@ -330,7 +330,8 @@ bool DXFLoader::Load()
         return false;
     }
     // The drawing's own unit gives the millimetres per unit; a file that names none (or no length)
-    // takes the unit the caller chose for such files.
+    // takes the unit the caller chose for such files. A file that says it is drawn in inches and is
+    // read as millimetres comes in 25.4 times too small, whatever the user chose.
     const float unit = MillimetresPerDrawingUnit(drawing->insUnits);
     scale *= unit > 0.f ? unit : unitWhenUnnamed;
     return true;
@@ -454,7 +455,8 @@ void DXFLoader::AddLine(DXFBlock& block, qint32 layer, const vec2& from, const v
     const vec2 b = Scaled(to);
     DXFLine line({a, b}, false, 8, 0);
     if (layer == 4 || (layer >= 80 && layer <= 83)) {
-        // A notch drawn as a short line from the outline inwards (or from inside out to it).
+        // A notch drawn as a short line from the outline inwards (or from inside out to it): the AAMA
+        // layers 4 and 80-83 hold notches; taken as internal lines they would be cut into the piece.
         vec2 direction = b - a;
         const float degrees = float(std::atan2(direction.y, direction.x) * 180.0 / 3.14159265358979323846);
         block.notches.push_back({a, std::isfinite(degrees) ? degrees : 0.f, true, b});
@@ -497,7 +499,7 @@ void DXFLoader::AddPoint(DXFBlock& block, const vec2& position, qint32 layer, fl
 {
     const vec2 at = Scaled(position);
     switch (layer) {
-    case 2:
+    case 2: // the AAMA layer of turn points on the outline
         AddTurnPoint(block, at);
         break;
     case 3:
@@ -655,7 +657,7 @@ bool DXFLoader::ReadPieceText(DXFBlock& block, const QString& written, const vec
 void DXFLoader::AddToPiece(const DXFBlock& block)
 {
     // A piece holds one block per size: a second block of a size the piece has is another piece of
-    // the same name.
+    // the same name (writers name a left and a right piece alike), which would be lost if merged.
     for (DXFPiece& piece : pieces) {
         if (block.pieceName.isEmpty() || piece.name.compare(block.pieceName, Qt::CaseInsensitive) != 0)
             continue;
