@@ -540,18 +540,6 @@ void SetRenderFoldOfInternalShape(Element* element, bool render)
 
 namespace detail_shape2dlineproperties {
 
-// The shapes whose lines make up the total: those the pattern editor reports as holding the
-// selection, twins included. The setter rescales exactly the lines the getter adds up, so that a
-// typed total is the total shown afterwards.
-std::vector<Shape2D*> ShapesOfTotalLength()
-{
-    std::vector<Shape2D*> shapes;
-    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
-    if (vlAssert(editor != nullptr, __FILE__, __LINE__))
-        editor->CollectSelectedShapes(shapes, true);
-    return shapes;
-}
-
 bool CountsInTotalLength(const Line& line)
 {
     const SymmetricElement* twinLine = line.GetTwin();
@@ -563,7 +551,7 @@ bool CountsInTotalLength(const Line& line)
 double GetSelectedLinesTotalLength(Element* /*element*/)
 {
     double sum = 0.0;
-    for (const Shape2D* shape : ShapesOfTotalLength()) {
+    for (const Shape2D* shape : CollectShapesOfTotalLength()) {
         const Matrix3 global = shape->GetGlobalMatrix();
         for (const Line* line : shape->m_LineList)
             if (CountsInTotalLength(*line))
@@ -574,7 +562,7 @@ double GetSelectedLinesTotalLength(Element* /*element*/)
 
 void SetSelectedLinesTotalLength(Element* /*element*/, double total)
 {
-    const std::vector<Shape2D*> shapes = ShapesOfTotalLength();
+    const std::vector<Shape2D*> shapes = CollectShapesOfTotalLength();
     double sum = 0.0;
     for (const Shape2D* shape : shapes) {
         const Matrix3 global = shape->GetGlobalMatrix();
@@ -594,9 +582,15 @@ void SetSelectedLinesTotalLength(Element* /*element*/, double total)
     }
 }
 
+// The shapes the pattern editor reports as holding the selection, twins included. The setter
+// rescales exactly the lines the getter adds up, so that a typed total is the total shown afterwards.
 std::vector<Shape2D*> CollectShapesOfTotalLength()
 {
-    return ShapesOfTotalLength();
+    std::vector<Shape2D*> shapes;
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    if (vlAssert(editor != nullptr, __FILE__, __LINE__))
+        editor->CollectSelectedShapes(shapes, true);
+    return shapes;
 }
 
 std::vector<float> GetLineRatios(const Shape2D& shape)
