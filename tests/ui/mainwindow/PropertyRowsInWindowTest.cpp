@@ -1896,6 +1896,10 @@ TEST_F(PropertyRowsInWindow, SelectAllOnAGraphicsFaceSelectsOnlyTheGraphicsOfThe
     ASSERT_FALSE(shown.empty());
     for (Element* element : shown)
         EXPECT_EQ(element, graphic) << "shown: " << element->name.toStdString();
+    bool named = false;
+    for (const QLineEdit* box : graphicPage->findChildren<QLineEdit*>())
+        named = named || (box->isVisible() && box->text() == graphic->name);
+    EXPECT_TRUE(named) << "the page's Name row reads " << graphic->name.toStdString();
     ExpectNoBox();
 }
 
